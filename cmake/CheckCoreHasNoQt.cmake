@@ -1,0 +1,13 @@
+# Fails when a source of the game logic includes a Qt header.
+foreach(dir game map entry adjudication phases)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${dir}/*.h ${SOURCE_DIR}/src/${dir}/*.cpp)
+  foreach(file ${files})
+    if(file MATCHES "/qt/")
+      continue()
+    endif()
+    file(STRINGS ${file} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+    if(hits)
+      message(FATAL_ERROR "${file} includes Qt: ${hits}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages Envoy needs to build, run and test, when they are missing.
+set -e
+packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
+libqt6printsupport6 libgl-dev xvfb xauth fonts-dejavu-core"
+missing=""
+for p in $packages; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    echo "Installing:$missing"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $missing
+fi

@@ -1,0 +1,8 @@
+// Placeholder bodies, filled in by the work on this subsystem.
+#include "game/envoy_view.h"
+
+namespace envoy {
+
+void CEnvoyView::Adjudicate() {}
+
+}  // namespace envoy

@@ -1,0 +1,9 @@
+// Placeholder bodies, filled in by the work on this subsystem.
+#include "game/envoy_view.h"
+
+namespace envoy {
+
+void CEnvoyView::BuildResultsReport() {}
+void CEnvoyView::ComputeRetreatOptions(int) {}
+
+}  // namespace envoy

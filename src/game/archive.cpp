@@ -1,0 +1,120 @@
+#include "game/archive.h"
+
+namespace envoy {
+
+void ArchiveWriter::U16(std::uint16_t v) {
+    Byte(static_cast<std::uint8_t>(v & 0xFF));
+    Byte(static_cast<std::uint8_t>(v >> 8));
+}
+
+void ArchiveWriter::U32(std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        Byte(static_cast<std::uint8_t>((v >> shift) & 0xFF));
+    }
+}
+
+void ArchiveWriter::Int(int32 value) { U32(static_cast<std::uint32_t>(value)); }
+
+void ArchiveWriter::String(const std::string& text) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    if (length < 0xFF) {
+        Byte(static_cast<std::uint8_t>(length));
+    } else if (length < 0xFFFE) {
+        Byte(0xFF);
+        U16(static_cast<std::uint16_t>(length));
+    } else {
+        Byte(0xFF);
+        U16(0xFFFF);
+        U32(length);
+    }
+    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+}
+
+std::optional<std::uint8_t> ArchiveReader::Byte() {
+    if (!m_ok || m_pos >= m_bytes.size()) {
+        m_ok = false;
+        return std::nullopt;
+    }
+    return m_bytes[m_pos++];
+}
+
+std::optional<std::uint16_t> ArchiveReader::U16() {
+    const auto lo = Byte();
+    const auto hi = Byte();
+    if (!lo || !hi) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(*lo | (*hi << 8));
+}
+
+std::optional<std::uint32_t> ArchiveReader::U32() {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto b = Byte();
+        if (!b) {
+            return std::nullopt;
+        }
+        value |= static_cast<std::uint32_t>(*b) << shift;
+    }
+    return value;
+}
+
+int32 ArchiveReader::Int() {
+    const auto v = U32();
+    return v ? static_cast<int32>(*v) : 0;
+}
+
+std::optional<std::uint32_t> ArchiveReader::Length(bool& wide) {
+    const auto first = Byte();
+    if (!first) {
+        return std::nullopt;
+    }
+    if (*first < 0xFF) {
+        return *first;
+    }
+    const auto second = U16();
+    if (!second) {
+        return std::nullopt;
+    }
+    if (*second == 0xFFFE) {
+        wide = true;
+        bool nested = false;
+        const auto length = Length(nested);
+        if (nested) {  // the marker may appear only once
+            m_ok = false;
+            return std::nullopt;
+        }
+        return length;
+    }
+    if (*second < 0xFFFE) {
+        return *second;
+    }
+    return U32();
+}
+
+std::string ArchiveReader::String() {
+    bool wide = false;
+    const auto length = Length(wide);
+    if (!length) {
+        return {};
+    }
+    const std::uint64_t unit = wide ? 2 : 1;
+    // Compare with what is left before allocating: a hostile length must not exhaust memory.
+    if (static_cast<std::uint64_t>(*length) * unit > m_bytes.size() - m_pos) {
+        m_ok = false;
+        return {};
+    }
+    std::string text;
+    text.reserve(*length);
+    for (std::uint32_t i = 0; i < *length; ++i) {
+        if (wide) {
+            const auto c = U16();
+            text.push_back(static_cast<char>(*c <= 0xFF ? *c : '?'));
+        } else {
+            text.push_back(static_cast<char>(*Byte()));
+        }
+    }
+    return text;
+}
+
+}  // namespace envoy

@@ -1,0 +1,52 @@
+#pragma once
+// The byte encoding of game files: little-endian int32 and length-prefixed 8-bit strings.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/types.h"
+
+namespace envoy {
+
+class ArchiveWriter {
+public:
+    static constexpr bool kIsLoading = false;
+    void Int(int32 value);
+    void String(const std::string& text);
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    void Byte(std::uint8_t b) { m_bytes.push_back(b); }
+    void U16(std::uint16_t v);
+    void U32(std::uint32_t v);
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// Reads from a byte buffer. The first failure (end of data) sticks: later reads yield zero and
+// empty strings, so a reader can walk a whole record and test Ok() once.
+class ArchiveReader {
+public:
+    static constexpr bool kIsLoading = true;
+    explicit ArchiveReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    int32 Int();
+    std::string String();
+    bool Ok() const { return m_ok; }
+    void Fail() { m_ok = false; }
+    std::size_t Position() const { return m_pos; }
+
+private:
+    std::optional<std::uint8_t> Byte();
+    std::optional<std::uint16_t> U16();
+    std::optional<std::uint32_t> U32();
+    // Reads a length prefix; sets wide when the prefix announces 16-bit characters.
+    std::optional<std::uint32_t> Length(bool& wide);
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
+    bool m_ok = true;
+};
+
+}  // namespace envoy

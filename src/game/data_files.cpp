@@ -1,0 +1,27 @@
+#include "game/data_files.h"
+
+#include <system_error>
+
+namespace envoy {
+
+DataFiles DataFiles::ForExecutable(const std::filesystem::path& executable) {
+    std::error_code ec;
+    auto folder = std::filesystem::absolute(executable, ec).parent_path();
+    return DataFiles({folder, folder / ".." / "share" / "envoy"});
+}
+
+std::optional<std::filesystem::path> DataFiles::Find(const std::string& name) const {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(name, ec)) {
+        return std::filesystem::path(name);
+    }
+    for (const auto& folder : m_folders) {
+        auto candidate = folder / name;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace envoy

@@ -1,0 +1,51 @@
+#pragma once
+// The document: the saved copy of the game, its file, title and modified flag.
+
+#include <filesystem>
+#include <string>
+
+#include "game/data_files.h"
+#include "game/game_state.h"
+#include "game/platform.h"
+
+namespace envoy {
+
+enum class OpenResult { Ok, OpenFailed, UnexpectedFormat };
+
+inline constexpr const char* kUnexpectedFormat = "Unexpected file format.";
+inline constexpr const char* kFailedToOpen = "Failed to open document.";
+inline constexpr const char* kFailedToSave = "Failed to save document.";
+inline constexpr const char* kUntitled = "Untitled";
+
+class CEnvoyDoc : public GameState {
+public:
+    explicit CEnvoyDoc(DataFiles dataFiles = {}) : m_dataFiles(std::move(dataFiles)) {}
+
+    // File New: reads the start position. Shows the missing-file message and returns false
+    // (leaving the game as it was) when it cannot be read.
+    bool OnNewDocument(Platform& platform);
+    // File Open: the game on screen is unchanged unless the result is Ok.
+    OpenResult OnOpenDocument(const std::filesystem::path& path);
+    // Save: writes beside the file and replaces it only when the write has succeeded.
+    bool OnSaveDocument(const std::filesystem::path& path);
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    const std::string& Title() const { return m_title; }
+    void SetTitle(std::string title) { m_title = std::move(title); }
+    const std::filesystem::path& PathName() const { return m_path; }
+    const DataFiles& Files() const { return m_dataFiles; }
+
+private:
+    DataFiles m_dataFiles;
+    std::filesystem::path m_path;
+    std::string m_title = kUntitled;
+    bool m_modified = false;
+};
+
+// Reads a whole file; nothing when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+// Writes a file through a temporary beside it, renamed over the target only when complete.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace envoy

@@ -1,0 +1,162 @@
+#include "game/envoy_view.h"
+
+#include <algorithm>
+
+#include "game/command_ids.h"
+
+namespace envoy {
+namespace {
+
+void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
+    // The map geometry (icon point, marker square) belongs to the copy that draws it.
+    to.abbrev = from.abbrev;
+    to.standoff = from.standoff;
+    to.terrain = from.terrain;
+    to.unitOwner = from.unitOwner;
+    to.scOwner = from.scOwner;
+    to.adjCount = from.adjCount;
+    to.scInfo = from.scInfo;
+    to.unitType = from.unitType;
+    std::copy_n(from.adj.begin(), std::clamp(from.adjCount, 0, kMaxNeighbours), to.adj.begin());
+}
+
+std::string CaptionOf(int season, int year, const char* separator) {
+    return std::string(season != kSpring ? "Fall" : "Spring") + separator + std::to_string(year);
+}
+
+}  // namespace
+
+CEnvoyView::CEnvoyView(CEnvoyDoc& document, Platform& platform)
+    : m_document(document), m_platform(platform) {}
+
+void CEnvoyView::Tell(const std::string& text) {
+    m_platform.MessageBox(text, kMessageCaption, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+bool CEnvoyView::Ask(const std::string& text) {
+    return m_platform.MessageBox(text, kMessageCaption, MessageIcon::Exclamation,
+                                 MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void CEnvoyView::CloseMovesDialog() {
+    if (m_pMovesDlg != nullptr) {
+        auto* dialog = m_pMovesDlg;
+        m_pMovesDlg = nullptr;
+        m_platform.DestroyMovesDialog(dialog);
+    }
+}
+
+void CEnvoyView::CloseBuildGameDialog() {
+    if (m_pBuildGameDlg != nullptr) {
+        auto* dialog = m_pBuildGameDlg;
+        m_pBuildGameDlg = nullptr;
+        m_platform.DestroyBuildGameDialog(dialog);
+    }
+}
+
+void CEnvoyView::ShowBuildBar(bool show) {
+    if (m_platform.IsBuildBarVisible() != show) {
+        m_platform.PlaceAndShowBuildBar(show);
+    }
+}
+
+MapRect CEnvoyView::UnitRect(int province) const {
+    const auto& p = m_provinces[province];
+    return {p.unitX, p.unitY, p.unitX + kIconWidth, p.unitY + kIconHeight};
+}
+
+void CEnvoyView::RedrawUnit(int province) {
+    if (province >= 1 && province <= kProvinceCount) {
+        m_platform.InvalidateMapRect(UnitRect(province));
+    }
+}
+
+void CEnvoyView::OnInitialUpdate() {
+    CloseMovesDialog();
+    CloseBuildGameDialog();
+    m_unitTotal = 0;
+    m_buildCommand = 0;
+    m_supportsEnabled = m_convoysEnabled = m_enterEnabled = m_resetEnabled = false;
+
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        CopyProvince(m_document.m_provinces[p], m_provinces[p]);
+    }
+    for (int p = 1; p <= kPowerCount; ++p) {
+        m_powers[p] = m_document.m_powers[p];
+        m_unitTotal += m_powers[p].unitCount;
+    }
+    SetUpMapGeometry();
+
+    m_season = m_document.m_season;
+    m_year = m_document.m_year;
+    m_caption = CaptionOf(m_season, m_year, " ");
+
+    m_retreatCount = m_document.m_retreatCount;
+    m_buildCount = m_document.m_buildCount;
+    m_disbandCount = m_document.m_disbandCount;
+    m_orderLineCount = m_document.m_orderLineCount;
+    std::copy_n(m_document.m_buildList.begin() + 1, m_buildCount, m_buildList.begin() + 1);
+    std::copy_n(m_document.m_disbandList.begin() + 1, m_disbandCount, m_disbandList.begin() + 1);
+    std::copy_n(m_document.m_retreats.begin() + 1, m_retreatCount, m_retreats.begin() + 1);
+
+    for (int i = 1; i <= kMaxOrders; ++i) {
+        m_orders[i].kind = 'H';
+        m_orders[i].strength = 0;
+        m_orders[i].outcome = {};
+        m_orders[i].unitOwner = 0;
+    }
+    m_orderCount = 0;
+    m_entryText.clear();
+
+    if (!IsBetweenPhases()) {
+        ShowBuildBar(false);
+        std::fill(m_orderResults.begin() + 1, m_orderResults.end(), 0);
+        m_mode = EntryMode::kGetMove;
+    } else {
+        std::copy_n(m_document.m_orderLines.begin() + 1, m_orderLineCount,
+                    m_orderLines.begin() + 1);
+        std::copy_n(m_document.m_orderResults.begin() + 1, m_orderLineCount,
+                    m_orderResults.begin() + 1);
+        NextPhasePrompt();
+    }
+    m_platform.InvalidateAll();
+}
+
+void CEnvoyView::StoreToDocument() {
+    m_document.SetModifiedFlag(true);
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        CopyProvince(m_provinces[p], m_document.m_provinces[p]);
+    }
+    for (int p = 1; p <= kPowerCount; ++p) {
+        m_document.m_powers[p] = m_powers[p];
+    }
+    m_document.m_season = m_season;
+    m_document.m_year = m_year;
+    m_document.m_retreatCount = m_retreatCount;
+    m_document.m_buildCount = m_buildCount;
+    m_document.m_disbandCount = m_disbandCount;
+    m_document.m_orderLineCount = m_orderLineCount;
+    std::copy_n(m_retreats.begin() + 1, m_retreatCount, m_document.m_retreats.begin() + 1);
+    std::copy_n(m_buildList.begin() + 1, m_buildCount, m_document.m_buildList.begin() + 1);
+    std::copy_n(m_disbandList.begin() + 1, m_disbandCount, m_document.m_disbandList.begin() + 1);
+    if (IsBetweenPhases()) {
+        std::copy_n(m_orderLines.begin() + 1, m_orderLineCount,
+                    m_document.m_orderLines.begin() + 1);
+        std::copy_n(m_orderResults.begin() + 1, m_orderLineCount,
+                    m_document.m_orderResults.begin() + 1);
+    }
+}
+
+void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {
+    m_year = kFirstYear + yearIndex;
+    m_season = seasonRadioIndex == 0 ? kFall : kSpring;
+    m_caption = CaptionOf(m_season, m_year, " ");
+    StoreToDocument();
+    m_mode = EntryMode::kGetMove;
+    m_pBuildGameDlg = nullptr;  // the dialog destroys its own window after this returns
+    m_enterEnabled = m_resetEnabled = false;
+    m_buildCommand = 0;
+    ShowBuildBar(false);
+}
+
+}  // namespace envoy

@@ -1,0 +1,147 @@
+#pragma once
+// The view: the working copy of the game and the entry state, and the hub that every click and
+// game command reaches. Its operations are defined beside the subsystem they belong to:
+//   game/envoy_view.cpp        taking a game over, storing it back, finishing a built game
+//   map/view_geometry.cpp      map geometry and hit testing
+//   entry/*.cpp                clicks, commands and their state, movement orders, moves list
+//   adjudication/*.cpp         adjudication and the results report
+//   phases/*.cpp               phase driver, retreats/builds/disbands, coasts, editor, reports
+
+#include <array>
+#include <string>
+
+#include "game/entry_mode.h"
+#include "game/envoy_doc.h"
+#include "game/game_state.h"
+#include "game/platform.h"
+#include "map/province_regions.h"
+
+namespace envoy {
+
+// Enabled and checked state of one command at an idle update.
+struct CommandState {
+    bool enabled = false;
+    bool checked = false;
+    bool operator==(const CommandState&) const = default;
+};
+
+class CEnvoyView : public GameState {
+public:
+    CEnvoyView(CEnvoyDoc& document, Platform& platform);
+    CEnvoyView(const CEnvoyView&) = delete;
+    CEnvoyView& operator=(const CEnvoyView&) = delete;
+
+    CEnvoyDoc& Document() { return m_document; }
+    const CEnvoyDoc& Document() const { return m_document; }
+
+    // --- Taking a game over and storing it back ---
+    void OnInitialUpdate();
+    void StoreToDocument();
+    void FinishBuilding(int seasonRadioIndex, int yearIndex);
+
+    // --- Map geometry and hit testing ---
+    void SetUpMapGeometry();
+    void BuildProvinceRegions();
+    std::string ProvinceAtPoint(int x, int y) const;
+    MapRect UnitRect(int province) const;
+    void RedrawUnit(int province);
+    void ShowBuildBar(bool show);
+
+    // --- Pointer and clicks (points in map coordinates) ---
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown();
+    void OnLButtonDblClk();
+    void OnRButtonDown();
+    void OnContextMenu();
+    bool ShowsProvinceCursor() const { return !m_hoverProvince.empty(); }
+    void BuildClick();
+
+    // --- Commands ---
+    void EnterMove();
+    void ResetMove();
+    void OnSupports();
+    void OnConvoys();
+    void OnBack() {}
+    void OnForward() {}
+    void OnFastEntry();
+    // The enabled and checked state of a command that the view decides (the table of command
+    // states, Build Bar buttons included); framework commands are the window layer's.
+    CommandState UpdateCommand(int id) const;
+
+    // --- Movement orders and the Moves list ---
+    void AddMoveOrder();
+    void RejectMove(const std::string& message);
+    void DrawMoveNumber(int n);
+    void MovesAppendLine(const std::string& text);
+    void MovesSelectLine(int line);
+    void OnDeleteMove();
+    void DeleteMoveOrder(int line);
+    void ClearMoves();
+    void CloseMovesDialog();
+
+    // --- Adjudication ---
+    void Adjudicate();
+    void BuildResultsReport();
+    void ComputeRetreatOptions(int retreat);
+
+    // --- Phases ---
+    void NextPhasePrompt();
+    void PromptBuild();
+    void PromptDisband();
+    void AdvanceSeason();
+    void EnterRetreat();
+    void EnterDisband();
+    void EnterBuild();
+    void SelectCoast(int province, int source);
+    void CoastIconPosition(int province);
+
+    // --- Position editor ---
+    void BuildGame();
+    void ModifyGame();
+    void SelectBuildUnit(int id);
+    void SelectBuildCentre(int id);
+    CommandState UpdateBuildBarButton(int id) const;
+    void PlaceOnBoard();
+    void SetCentreOwner(int power);
+    void RemoveFromBoard();
+    void CommitBuiltGame();
+    void CloseBuildGameDialog();
+
+    // --- Reports, help and rules ---
+    void ShowSituation();
+    std::string SituationReport() const;
+    std::string PowerSituation(int power) const;
+    void ShowHelp();
+    void ShowRules();
+
+    // --- The view's own state ---
+    std::string m_caption;
+    std::string m_mode;
+    std::string m_entryText;
+    std::string m_hoverProvince;
+    std::string m_buildGroup;
+    std::array<OrderRecord, kMaxOrders + 1> m_orders{};
+    int32 m_orderCount = 0;
+    int32 m_unitTotal = 0;
+    int32 m_buildCommand = 0;
+    bool m_supportsEnabled = false;
+    bool m_convoysEnabled = false;
+    bool m_enterEnabled = false;
+    bool m_resetEnabled = false;
+    bool m_fastEntry = true;
+    MovesDialog* m_pMovesDlg = nullptr;
+    BuildGameDialog* m_pBuildGameDlg = nullptr;
+    ProvinceRegions m_regions;
+    bool m_bitmapsLoaded = false;
+
+    // The window system, and message boxes with the program's caption and exclamation icon.
+    Platform& Ui() { return m_platform; }
+    void Tell(const std::string& text);
+    bool Ask(const std::string& text);
+
+private:
+    CEnvoyDoc& m_document;
+    Platform& m_platform;
+};
+
+}  // namespace envoy

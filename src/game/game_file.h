@@ -1,0 +1,20 @@
+#pragma once
+// The game file: the items of a GameState in their fixed order, one routine for both directions.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/game_state.h"
+
+namespace envoy {
+
+std::vector<std::uint8_t> WriteGameFile(const GameState& state);
+
+// Reads a whole game over `base` (fields a file does not contain keep base's values).
+// Returns nothing when the data end early or hold a count, index or tag the game cannot use.
+std::optional<GameState> ReadGameFile(std::span<const std::uint8_t> bytes,
+                                      const GameState& base = {});
+
+}  // namespace envoy

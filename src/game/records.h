@@ -1,0 +1,73 @@
+#pragma once
+// Plain value records of the game state.
+
+#include <array>
+#include <string>
+
+#include "game/types.h"
+
+namespace envoy {
+
+struct ProvinceRecord {
+    std::string abbrev;  // three letters; the province's name everywhere in the program
+    int32 standoff = 0;
+    int32 terrain = kWater;
+    int32 unitOwner = 0;
+    int32 scOwner = 0;
+    int32 adjCount = 0;
+    int32 scInfo = 0;  // bit 0: supply centre; the rest: home power
+    int32 unitType = kNoUnit;
+    std::array<int32, kMaxNeighbours> adj{};
+    // Not stored: filled by the view from the built-in tables.
+    int32 unitX = 0;
+    int32 unitY = 0;
+    MapRect scRect;
+
+    bool IsWater() const { return terrain == kWater; }
+    bool IsSupplyCentre() const { return (scInfo & 1) != 0; }
+    int HomePower() const { return scInfo >> 1; }
+    bool IsEmpty() const { return unitOwner == 0; }
+    bool HasNeighbour(int province) const;
+    bool operator==(const ProvinceRecord&) const = default;
+};
+
+struct PowerRecord {
+    std::string name;
+    int32 scCount = 0;
+    int32 unitCount = 0;
+    Colour colour = 0;  // not stored
+    bool operator==(const PowerRecord&) const = default;
+};
+
+// Scratch marks of one order during adjudication.
+struct OrderOutcome {
+    bool attackedFromTarget = false;
+    bool convoyed = false;
+    int32 convoyedArmy = 0;
+    bool visited = false;
+    bool operator==(const OrderOutcome&) const = default;
+};
+
+struct OrderRecord {
+    int32 unitProvince = 0;
+    char kind = 'H';  // 'H' hold, '-' move, 'S' support, 'C' convoy, 'R' dislodged
+    int32 subject = 0;
+    int32 target = 0;
+    int32 unitType = kNoUnit;
+    int32 strength = 0;
+    OrderOutcome outcome;
+    int32 unitOwner = 0;
+    bool operator==(const OrderRecord&) const = default;
+};
+
+struct RetreatRecord {
+    int32 owner = 0;
+    int32 unitType = kNoUnit;
+    int32 province = 0;
+    int32 attackerFrom = 0;
+    int32 optionCount = 0;
+    std::array<int32, kMaxRetreatOptions> options{};
+    bool operator==(const RetreatRecord&) const = default;
+};
+
+}  // namespace envoy

@@ -1,0 +1,11 @@
+// Placeholder bodies, filled in by the work on this subsystem.
+#include "game/envoy_view.h"
+
+namespace envoy {
+
+void CEnvoyView::NextPhasePrompt() {}
+void CEnvoyView::PromptBuild() {}
+void CEnvoyView::PromptDisband() {}
+void CEnvoyView::AdvanceSeason() {}
+
+}  // namespace envoy

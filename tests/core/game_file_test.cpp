@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fakes/fixtures.h"
+#include "game/archive.h"
+#include "game/game_file.h"
+
+namespace envoy {
+namespace {
+
+std::vector<std::uint8_t> StartBytes() {
+    auto bytes = ReadFileBytes(std::filesystem::path(ENVOY_BUILD_DATA_DIR) / kStartPositionFile);
+    if (!bytes) {
+        throw std::runtime_error("envoy._ps missing");
+    }
+    return *bytes;
+}
+
+TEST(Archive, StringPrefixForms) {
+    struct Case {
+        std::size_t length;
+        std::vector<std::uint8_t> prefix;
+    };
+    const Case cases[] = {
+        {0, {0x00}},
+        {3, {0x03}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {0xFFFD, {0xFF, 0xFD, 0xFF}},
+        {0xFFFE, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+    };
+    for (const auto& c : cases) {
+        ArchiveWriter writer;
+        const std::string text(c.length, 'x');
+        writer.String(text);
+        const auto& bytes = writer.Bytes();
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.length) << c.length;
+        EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
+        ArchiveReader reader(bytes);
+        EXPECT_EQ(reader.String(), text);
+        EXPECT_TRUE(reader.Ok());
+    }
+}
+
+TEST(Archive, IntIsLittleEndianTwosComplement) {
+    ArchiveWriter writer;
+    writer.Int(-2);
+    writer.Int(0x01020304);
+    const std::vector<std::uint8_t> expected = {0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1};
+    EXPECT_EQ(writer.Bytes(), expected);
+    ArchiveReader reader(writer.Bytes());
+    EXPECT_EQ(reader.Int(), -2);
+    EXPECT_EQ(reader.Int(), 0x01020304);
+}
+
+TEST(Archive, ReadsSixteenBitCharacterStrings) {
+    // 0xFF 0xFFFE marks 16-bit characters; the second prefix gives the length.
+    const std::vector<std::uint8_t> bytes = {0xFF, 0xFE, 0xFF, 0x03, 'V', 0, 'i', 0, 0x42, 0x01};
+    ArchiveReader reader(bytes);
+    EXPECT_EQ(reader.String(), "Vi?");
+    EXPECT_TRUE(reader.Ok());
+}
+
+TEST(Archive, HostileLengthFailsWithoutAllocating) {
+    const std::vector<std::uint8_t> bytes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'};
+    ArchiveReader reader(bytes);
+    EXPECT_EQ(reader.String(), "");
+    EXPECT_FALSE(reader.Ok());
+}
+
+TEST(GameFile, StartPositionRoundTripsByteForByte) {
+    const auto bytes = StartBytes();
+    const auto state = ReadGameFile(bytes);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(WriteGameFile(*state), bytes);
+    // Province 1's record: 1 + 3 + 28 bytes and four bytes per neighbour.
+    EXPECT_EQ(bytes[0], 3);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), state->m_provinces[1].abbrev);
+}
+
+TEST(GameFile, PendingPhasesKeepOrderLines) {
+    auto state = *ReadGameFile(StartBytes());
+    state.m_retreatCount = 1;
+    state.m_retreats[1] = {7, kArmy, 44, 43, 2, {36, 45}};
+    state.m_buildCount = 2;
+    state.m_buildList[1] = 1;
+    state.m_buildList[2] = 1;
+    state.m_orderLineCount = 2;
+    state.m_orderLines[1] = "Bul - Ser";
+    state.m_orderResults[1] = 1;
+    state.m_orderLines[2] = "Ser H";
+    const auto bytes = WriteGameFile(state);
+    const auto back = ReadGameFile(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, state);
+    EXPECT_EQ(WriteGameFile(*back), bytes);
+
+    // With nothing pending the order lines are not stored, but their count is.
+    state.m_retreatCount = state.m_buildCount = 0;
+    const auto idle = WriteGameFile(state);
+    EXPECT_EQ(idle.size(), bytes.size() - 28 - 8 - (1 + 9 + 4) - (1 + 5 + 4));
+    const auto idleBack = ReadGameFile(idle);
+    ASSERT_TRUE(idleBack);
+    EXPECT_EQ(idleBack->m_orderLineCount, 2);
+}
+
+TEST(GameFile, TruncationAtEveryOffsetIsRejected) {
+    auto state = *ReadGameFile(StartBytes());
+    state.m_retreatCount = 1;
+    state.m_retreats[1] = {7, kFleet, 38, 16, 1, {72}};
+    state.m_orderLineCount = 1;
+    state.m_orderLines[1] = "Ven - Tri";
+    const auto bytes = WriteGameFile(state);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(ReadGameFile(std::span(bytes.data(), size))) << size;
+    }
+    std::vector<std::uint8_t> trailing = bytes;
+    trailing.push_back(0x42);
+    EXPECT_TRUE(ReadGameFile(trailing));
+}
+
+// Each mutation puts one value out of the range the program can use.
+TEST(GameFile, OutOfRangeValuesAreRejected) {
+    const auto good = *ReadGameFile(StartBytes());
+    using Mutation = void (*)(GameState&);
+    struct Case {
+        const char* name;
+        Mutation mutate;
+    };
+    const Case cases[] = {
+        {"adjCount 12", [](GameState& g) { g.m_provinces[62].adjCount = 12; }},
+        {"adjCount negative", [](GameState& g) { g.m_provinces[5].adjCount = -1; }},
+        {"neighbour 0", [](GameState& g) { g.m_provinces[5].adj[0] = 0; }},
+        {"neighbour 76", [](GameState& g) { g.m_provinces[5].adj[0] = 76; }},
+        {"unit owner 8", [](GameState& g) { g.m_provinces[5].unitOwner = 8; }},
+        {"centre owner -1", [](GameState& g) { g.m_provinces[5].scOwner = -1; }},
+        {"unit type 3", [](GameState& g) { g.m_provinces[5].unitType = 3; }},
+        {"abbreviation of 4", [](GameState& g) { g.m_provinces[5].abbrev = "Cons"; }},
+        {"name of 8", [](GameState& g) { g.m_powers[1].name = "Ottomans"; }},
+        {"season 2", [](GameState& g) { g.m_season = 2; }},
+        {"35 retreats", [](GameState& g) { g.m_retreatCount = 35; }},
+        {"35 builders", [](GameState& g) { g.m_buildCount = 35; }},
+        {"35 disbanders", [](GameState& g) { g.m_disbandCount = 35; }},
+        {"35 order lines", [](GameState& g) { g.m_orderLineCount = 35; }},
+        {"12 options",
+         [](GameState& g) {
+             g.m_retreatCount = 1;
+             g.m_retreats[1] = {1, kArmy, 5, 4, 12, {}};
+         }},
+        {"option 0",
+         [](GameState& g) {
+             g.m_retreatCount = 1;
+             g.m_retreats[1] = {1, kArmy, 5, 4, 1, {0}};
+         }},
+        {"retreat province 76",
+         [](GameState& g) {
+             g.m_retreatCount = 1;
+             g.m_retreats[1] = {1, kArmy, 76, 4, 0, {}};
+         }},
+        {"retreat owner 0",
+         [](GameState& g) {
+             g.m_retreatCount = 1;
+             g.m_retreats[1] = {0, kArmy, 5, 4, 0, {}};
+         }},
+        {"builder 8",
+         [](GameState& g) {
+             g.m_buildCount = 1;
+             g.m_buildList[1] = 8;
+         }},
+        {"disbander 0",
+         [](GameState& g) {
+             g.m_disbandCount = 1;
+             g.m_disbandList[1] = 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        // Written by hand so that the writer does not depend on the capacities.
+        auto state = good;
+        ArchiveWriter w;
+        c.mutate(state);
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            const auto& r = state.m_provinces[p];
+            w.String(r.abbrev);
+            for (int v : {r.standoff, r.terrain, r.unitOwner, r.scOwner, r.adjCount, r.scInfo,
+                          r.unitType}) {
+                w.Int(v);
+            }
+            for (int i = 0; i < std::min(r.adjCount, 11); ++i) {
+                w.Int(r.adj[i]);
+            }
+            if (r.adjCount > 11) {
+                w.Int(1);
+            }
+        }
+        for (int p = 1; p <= kPowerCount; ++p) {
+            w.String(state.m_powers[p].name);
+            w.Int(state.m_powers[p].scCount);
+            w.Int(state.m_powers[p].unitCount);
+        }
+        for (int v : {state.m_season, state.m_year, state.m_retreatCount, state.m_buildCount,
+                      state.m_disbandCount, state.m_orderLineCount}) {
+            w.Int(v);
+        }
+        for (int r = 1; r <= std::min(state.m_retreatCount, 1); ++r) {
+            const auto& rr = state.m_retreats[r];
+            for (int v : {rr.owner, rr.unitType, rr.province, rr.attackerFrom, rr.optionCount}) {
+                w.Int(v);
+            }
+            for (int i = 0; i < std::min(rr.optionCount, 11); ++i) {
+                w.Int(rr.options[i]);
+            }
+        }
+        for (int i = 1; i <= std::min(state.m_buildCount, 1); ++i) {
+            w.Int(state.m_buildList[i]);
+        }
+        for (int i = 1; i <= std::min(state.m_disbandCount, 1); ++i) {
+            w.Int(state.m_disbandList[i]);
+        }
+        // Enough padding that only the bad value, not an early end, can cause the refusal.
+        for (int i = 0; i < 4000; ++i) {
+            w.Int(1);
+        }
+        EXPECT_FALSE(ReadGameFile(w.Bytes())) << c.name;
+    }
+}
+
+TEST(GameFile, FilesOfTheOriginalCapacitiesStillRead) {
+    auto state = *ReadGameFile(StartBytes());
+    state.m_buildCount = 9;
+    std::fill(state.m_buildList.begin() + 1, state.m_buildList.begin() + 10, 6);
+    state.m_retreatCount = 9;
+    for (int r = 1; r <= 9; ++r) {
+        state.m_retreats[r] = {2, kFleet, 62, 58, 8, {49, 61, 50, 63, 51, 52, 64, 30}};
+    }
+    const auto back = ReadGameFile(WriteGameFile(state));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, state);
+}
+
+class DocumentFiles : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("envoy-doc-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+TEST_F(DocumentFiles, DamagedFileLeavesTheGameUnchanged) {
+    testing::ViewFixture f;
+    const GameState before = f.doc;
+    auto bytes = StartBytes();
+    bytes.resize(bytes.size() / 2);
+    Write(dir / "half.stc", bytes);
+    EXPECT_EQ(f.doc.OnOpenDocument(dir / "half.stc"), OpenResult::UnexpectedFormat);
+    EXPECT_EQ(f.doc.OnOpenDocument(dir / "missing.stc"), OpenResult::OpenFailed);
+    EXPECT_EQ(static_cast<const GameState&>(f.doc), before);
+    EXPECT_EQ(f.doc.Title(), kUntitled);
+}
+
+TEST_F(DocumentFiles, SaveReplacesOnlyWhenComplete) {
+    testing::ViewFixture f;
+    const auto target = dir / "game.stc";
+    ASSERT_TRUE(f.doc.OnSaveDocument(target));
+    EXPECT_EQ(*ReadFileBytes(target), StartBytes());
+    EXPECT_EQ(f.doc.Title(), "game.stc");
+    EXPECT_FALSE(f.doc.IsModified());
+    // A folder in the way of the temporary file makes the write fail: the old file stays.
+    std::filesystem::create_directory(dir / "game.stc.envoy-save");
+    f.doc.SetModifiedFlag();
+    EXPECT_FALSE(f.doc.OnSaveDocument(target));
+    EXPECT_TRUE(f.doc.IsModified());
+    EXPECT_EQ(*ReadFileBytes(target), StartBytes());
+}
+
+TEST(StartFile, MissingStartPositionIsReportedAndChangesNothing) {
+    testing::FakePlatform platform;
+    const auto empty = std::filesystem::temp_directory_path() / "envoy-no-data";
+    std::filesystem::create_directories(empty);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(empty);
+    CEnvoyDoc doc{DataFiles({empty})};
+    doc.m_year = 1234;
+    const bool loaded = doc.OnNewDocument(platform);
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(doc.m_year, 1234);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "The file 'envoy._ps' wasn't found.\r\nPlease make sure this file is located in the "
+              "same folder as Envoy.exe");
+    EXPECT_EQ(platform.messages[0].caption, "Envoy Windows Application");
+}
+
+}  // namespace
+}  // namespace envoy

@@ -1,0 +1,58 @@
+#pragma once
+// Shared set-up for core tests: the start position shown in a view over a scripted platform.
+
+#include <filesystem>
+#include <memory>
+
+#include "fakes/fake_platform.h"
+#include "game/envoy_doc.h"
+#include "game/envoy_view.h"
+
+namespace envoy::testing {
+
+inline DataFiles BuildDataFiles() { return DataFiles({std::filesystem::path(ENVOY_BUILD_DATA_DIR)}); }
+
+// A document and view that have taken over a game, the way File New leaves them.
+struct ViewFixture {
+    FakePlatform platform;
+    CEnvoyDoc doc{BuildDataFiles()};
+    CEnvoyView view{doc, platform};
+
+    ViewFixture() {
+        if (!doc.OnNewDocument(platform)) {
+            throw std::runtime_error("start position missing: build the envoy_data target");
+        }
+        view.OnInitialUpdate();
+    }
+    // Empties the board of the working copy (map data stays), for hand-made positions.
+    void ClearBoard() {
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            auto& r = view.m_provinces[p];
+            r.unitOwner = r.unitType = r.scOwner = r.standoff = 0;
+        }
+        for (int p = 1; p <= kPowerCount; ++p) {
+            view.m_powers[p].scCount = view.m_powers[p].unitCount = 0;
+        }
+        view.m_unitTotal = 0;
+    }
+    // Puts a unit of `power` (an initial of TRIGFEA) on the working copy.
+    void Place(char power, int type, const char* abbrev) {
+        const int p = view.FindProvince(abbrev);
+        const int owner = PowerOfInitial(power);
+        if (p == 0 || owner == 0) {
+            throw std::invalid_argument(abbrev);
+        }
+        auto& r = view.m_provinces[p];
+        if (r.unitOwner != 0) {
+            --view.m_powers[r.unitOwner].unitCount;
+            --view.m_unitTotal;
+        }
+        r.unitOwner = owner;
+        r.unitType = type;
+        ++view.m_powers[owner].unitCount;
+        ++view.m_unitTotal;
+    }
+    int P(const char* abbrev) const { return view.FindProvince(abbrev); }
+};
+
+}  // namespace envoy::testing
