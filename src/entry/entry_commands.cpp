@@ -9,6 +9,7 @@ void CEnvoyView::OnLButtonDblClk() {}
 void CEnvoyView::OnRButtonDown() {}
 void CEnvoyView::OnContextMenu() {}
 void CEnvoyView::BuildClick() {}
+void CEnvoyView::OnKeyTyped(char) {}
 void CEnvoyView::EnterMove() {}
 void CEnvoyView::ResetMove() {}
 void CEnvoyView::OnSupports() {}

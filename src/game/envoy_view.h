@@ -55,6 +55,9 @@ public:
     void OnContextMenu();
     bool ShowsProvinceCursor() const { return !m_hoverProvince.empty(); }
     void BuildClick();
+    // A key typed while the map has the focus: letters name a province as a click would,
+    // the other keys stand for commands ('\r' Enter, 27 Escape, '\b' Backspace, ...).
+    void OnKeyTyped(char key);
 
     // --- Commands ---
     void EnterMove();
@@ -120,6 +123,7 @@ public:
     std::string m_entryText;
     std::string m_hoverProvince;
     std::string m_buildGroup;
+    std::string m_typedKeys;  // letters typed so far toward a province name
     std::array<OrderRecord, kMaxOrders + 1> m_orders{};
     int32 m_orderCount = 0;
     int32 m_unitTotal = 0;

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the game: the map picture, the unit icons, the supply-centre markers and, on the
+// screen only, the order numbers.
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+
+#include "game/envoy_view.h"
+
+namespace envoy::qt {
+
+// The map picture (slot 0) and the 14 unit icons: armies of powers 1..7 in images 1..7,
+// fleets in images 8..14.
+struct MapPictures {
+    std::array<QImage, 15> images;
+    static const MapPictures& Get();
+};
+
+// The icon slot of a province's unit; 0 for none.
+int IconSlot(const ProvinceRecord& province);
+
+enum class PaintTarget { Screen, Printer };
+
+// Draws in map pixels with the painter's origin at the map's top-left corner.
+void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target);
+
+// Writes an order number on the icon at (x, y) of the map: black on white, cell 9 by 6.
+void PaintMoveNumber(QPainter& painter, int x, int y, int number);
+
+// The image of Build Bar button 0..20 (armies, fleets, centres, each in power order), 30 x 20.
+QImage BuildBarButtonImage(int index);
+
+}  // namespace envoy::qt
