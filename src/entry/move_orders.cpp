@@ -1,10 +1,89 @@
-// Placeholder bodies, filled in by the work on this subsystem.
+#include <algorithm>
+
 #include "game/envoy_view.h"
 
 namespace envoy {
+namespace {
 
-void CEnvoyView::AddMoveOrder() {}
-void CEnvoyView::RejectMove(const std::string&) {}
-void CEnvoyView::DrawMoveNumber(int) {}
+// Characters [first, first + 3) of an order line, or less when the line is shorter.
+std::string Slice(const std::string& line, std::size_t first) {
+    return first < line.size() ? line.substr(first, 3) : std::string();
+}
+
+std::string LastThree(const std::string& line) {
+    return line.size() >= 3 ? line.substr(line.size() - 3) : line;
+}
+
+}  // namespace
+
+void CEnvoyView::AddMoveOrder() {
+    const std::string line = m_entryText;
+    const int n = m_orderCount + 1;
+    m_enterEnabled = false;
+
+    const std::string unit = Slice(line, 0);
+    const int u = FindProvince(unit);
+    if (u == 0 || m_provinces[u].unitOwner == 0) {
+        RejectMove("There is no unit in " + unit + ".");
+        return;
+    }
+    for (int i = 1; i <= m_orderCount; ++i) {
+        if (m_orders[i].unitProvince == u) {
+            MovesSelectLine(i - 1);
+            RejectMove("Unit in " + unit + " has already received an order.");
+            return;
+        }
+    }
+    // Every unit has at most one order, so a 35th order is refused above; this guards the table
+    // against a board that holds more units than it should.
+    if (n > kMaxOrders) {
+        RejectMove("Unit in " + unit + " has already received an order.");
+        return;
+    }
+
+    auto& order = m_orders[n];
+    order = OrderRecord{};
+    order.unitProvince = u;
+    order.unitType = m_provinces[u].unitType;
+    order.unitOwner = m_provinces[u].unitOwner;
+    order.kind = line.size() > 4 ? line[4] : 'H';
+    order.strength = 1;
+    switch (order.kind) {
+        case 'S':
+            order.subject = FindProvince(Slice(line, 6));
+            order.target =
+                line.size() > 10 && line[10] == 'H' ? order.subject : FindProvince(LastThree(line));
+            break;
+        case '-':
+            order.target = FindProvince(LastThree(line));
+            break;
+        case 'C':
+            order.target = FindProvince(LastThree(line));
+            order.subject = FindProvince(Slice(line, 6));
+            break;
+        default:
+            order.target = u;
+            break;
+    }
+    m_orderLines[n] = line;
+    m_orderCount = n;
+
+    if (n == 1 && m_pMovesDlg == nullptr) {
+        m_pMovesDlg = Ui().CreateMovesDialog();
+    }
+    MovesAppendLine(std::to_string(n) + ". " + line);
+    DrawMoveNumber(n);
+    m_entryText.clear();
+}
+
+void CEnvoyView::RejectMove(const std::string& message) {
+    Tell(message);
+    m_entryText.clear();
+}
+
+void CEnvoyView::DrawMoveNumber(int n) {
+    const auto& province = m_provinces[m_orders[n].unitProvince];
+    Ui().DrawMoveNumber(province.unitX + 1, province.unitY + 1, n);
+}
 
 }  // namespace envoy

@@ -1,12 +1,73 @@
-// Placeholder bodies, filled in by the work on this subsystem.
 #include "game/envoy_view.h"
 
 namespace envoy {
 
-void CEnvoyView::MovesAppendLine(const std::string&) {}
-void CEnvoyView::MovesSelectLine(int) {}
-void CEnvoyView::OnDeleteMove() {}
-void CEnvoyView::DeleteMoveOrder(int) {}
-void CEnvoyView::ClearMoves() {}
+void CEnvoyView::MovesAppendLine(const std::string& text) {
+    if (m_pMovesDlg == nullptr) {
+        return;
+    }
+    m_pMovesDlg->AddLine(text);
+    MovesSelectLine(m_pMovesDlg->LineCount() - 1);
+}
+
+void CEnvoyView::MovesSelectLine(int line) {
+    if (m_pMovesDlg != nullptr && !m_pMovesDlg->SetSelection(line)) {
+        Tell("No Sel");
+    }
+}
+
+void CEnvoyView::OnDeleteMove() {
+    if (m_pMovesDlg == nullptr) {
+        return;
+    }
+    const int k = m_pMovesDlg->Selection();
+    if (k < 0) {
+        Tell("Select a move first.");
+        return;
+    }
+    if (m_pMovesDlg->LineCount() == 1) {
+        ClearMoves();  // closes the dialog whose button was pressed
+        return;
+    }
+    while (m_pMovesDlg->LineCount() > k) {
+        m_pMovesDlg->DeleteLine(k);
+    }
+    DeleteMoveOrder(k);
+    // After the last line there is nothing to select, and that is no error.
+    if (k < m_pMovesDlg->LineCount()) {
+        MovesSelectLine(k);
+    } else {
+        m_pMovesDlg->SetSelection(-1);
+    }
+}
+
+void CEnvoyView::DeleteMoveOrder(int line) {
+    const int d = line + 1;
+    if (d < 1 || d > m_orderCount) {
+        return;
+    }
+    for (int i = d; i <= m_orderCount - 1; ++i) {
+        RedrawUnit(m_orders[i].unitProvince);
+        m_orderLines[i] = m_orderLines[i + 1];
+        m_orders[i] = m_orders[i + 1];
+        DrawMoveNumber(i);
+        MovesAppendLine(std::to_string(i) + ". " + m_orderLines[i]);
+    }
+    RedrawUnit(m_orders[m_orderCount].unitProvince);
+    --m_orderCount;
+}
+
+void CEnvoyView::ClearMoves() {
+    CloseMovesDialog();
+    if (m_mode == EntryMode::kBuildGame) {
+        BuildGame();
+    } else {
+        for (int i = 1; i <= m_orderCount; ++i) {
+            RedrawUnit(m_orders[i].unitProvince);
+        }
+        m_orderCount = 0;
+    }
+    m_entryText.clear();
+}
 
 }  // namespace envoy
