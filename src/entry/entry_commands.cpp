@@ -1,20 +1,105 @@
-// Placeholder bodies, filled in by the work on this subsystem.
+// Enter, Reset, Supports, Convoys, Fast Entry and the enabled and checked state of every command
+// the view decides.
+#include "entry/entry_command_run.h"
+#include "game/command_ids.h"
 #include "game/envoy_view.h"
 
 namespace envoy {
 
-void CEnvoyView::OnMouseMove(int x, int y) { m_hoverProvince = ProvinceAtPoint(x, y); }
-void CEnvoyView::OnLButtonDown() {}
-void CEnvoyView::OnLButtonDblClk() {}
-void CEnvoyView::OnRButtonDown() {}
-void CEnvoyView::OnContextMenu() {}
-void CEnvoyView::BuildClick() {}
-void CEnvoyView::OnKeyTyped(char) {}
-void CEnvoyView::EnterMove() {}
-void CEnvoyView::ResetMove() {}
-void CEnvoyView::OnSupports() {}
-void CEnvoyView::OnConvoys() {}
-void CEnvoyView::OnFastEntry() { m_fastEntry = !m_fastEntry; }
-CommandState CEnvoyView::UpdateCommand(int) const { return {true, false}; }
+void CEnvoyView::EnterMove() {
+    if (m_mode == EntryMode::kGetMove) {
+        AddMoveOrder();
+    } else if (m_mode == EntryMode::kGetRetreat) {
+        EnterRetreat();
+    } else if (m_mode == EntryMode::kGetBuild) {
+        EnterBuild();
+    } else if (m_mode == EntryMode::kGetDisband) {
+        EnterDisband();
+    } else if (m_mode == EntryMode::kBuildGame) {
+        PlaceOnBoard();
+        return;  // the editor keeps Reset: its prompt stands ready for the next province
+    }
+    m_resetEnabled = false;
+}
+
+void CEnvoyView::ResetMove() {
+    if (m_mode == EntryMode::kGetMove) {
+        m_supportsEnabled = m_convoysEnabled = false;
+    }
+    m_entryText.clear();
+    m_typedKeys.clear();
+    m_buildCommand = 0;
+    m_resetEnabled = false;
+    m_enterEnabled = false;
+}
+
+void CEnvoyView::OnSupports() {
+    m_entryText += " S ";
+    m_supportsEnabled = m_convoysEnabled = false;
+}
+
+void CEnvoyView::OnConvoys() {
+    m_entryText += " C ";
+    m_supportsEnabled = m_convoysEnabled = false;
+}
+
+void CEnvoyView::OnFastEntry() {
+    m_fastEntry = !m_fastEntry;
+}
+
+CommandState CEnvoyView::UpdateCommand(int id) const {
+    using namespace Command;
+    if (IsBuildBarButton(id)) {
+        return UpdateBuildBarButton(id);
+    }
+    switch (id) {
+        case kSupports:
+            return {m_supportsEnabled, false};
+        case kConvoys:
+            return {m_convoysEnabled, false};
+        case kEnter:
+            return {m_enterEnabled, false};
+        case kReset:
+            return {m_resetEnabled, false};
+        case kFastEntry:
+            return {true, m_fastEntry};
+        case kModify:
+            return {m_mode == EntryMode::kGetMove || m_mode == EntryMode::kNewSeason, false};
+        case kSave:
+        case kSaveAs:
+            return {Document().IsModified(), false};
+        case kBack:
+        case kForward:
+        case kResults:
+        case kBuild:
+        case kHelp:
+        case kRules:
+            return {true, false};
+        default:
+            return {};  // not a command of the view
+    }
+}
+
+bool RunEntryCommand(CEnvoyView& view, int id) {
+    if (!view.UpdateCommand(id).enabled) {
+        return false;
+    }
+    switch (id) {
+        case Command::kSupports:
+            view.OnSupports();
+            return true;
+        case Command::kConvoys:
+            view.OnConvoys();
+            return true;
+        case Command::kEnter:
+            view.EnterMove();
+            return true;
+        case Command::kReset:
+            view.ResetMove();
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace envoy

@@ -1,0 +1,13 @@
+#pragma once
+// Runs one of the entry commands (Supports, Convoys, Enter, Reset) on behalf of something other
+// than the menus: the context menu and the keyboard. Like a menu, it refuses a command that is
+// disabled at this moment, so every path obeys the same enabling rules.
+
+namespace envoy {
+
+class CEnvoyView;
+
+// True when the command was enabled and has run.
+bool RunEntryCommand(CEnvoyView& view, int id);
+
+}  // namespace envoy

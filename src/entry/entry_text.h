@@ -1,0 +1,28 @@
+#pragma once
+// Small rules on the entry line that clicks, keys and the editor share. Every province name is
+// exactly three characters, which is what lets the line be read by length.
+
+#include <string>
+#include <string_view>
+
+namespace envoy::entry_text {
+
+inline constexpr std::size_t kAbbrevLength = 3;
+
+// The last three characters of the line, or the whole line when it is shorter.
+inline std::string LastThree(const std::string& line) {
+    return line.size() >= kAbbrevLength ? line.substr(line.size() - kAbbrevLength) : line;
+}
+
+// Takes the province just clicked off the end of a prompt, so that the prompt stands ready for
+// the next one.
+inline void DropLastThree(std::string& line) {
+    line.resize(line.size() >= kAbbrevLength ? line.size() - kAbbrevLength : 0);
+}
+
+// A movement line is complete as a hold (5), a move (9 with '-' at 4), a support to hold or a
+// convoy to hold (11), or a support or convoy of a move (15). In every other mode one province
+// completes the prompt.
+bool IsComplete(std::string_view mode, const std::string& line);
+
+}  // namespace envoy::entry_text
