@@ -124,9 +124,10 @@ CommandState CEnvoyView::UpdateBuildBarButton(int id) const {
 
 void CEnvoyView::PlaceOnBoard() {
     // A line that no Build Bar button made (a movement order completed before Modify) names no
-    // power: it is ignored and left as it is.
+    // power: it is ignored and left as it is. Testing the whole name, not the initial alone,
+    // keeps an order such as "Rom - Apu" from placing a Russian army.
     const int power = m_entryText.empty() ? 0 : PowerOfInitial(m_entryText.front());
-    if (power == 0) {
+    if (power == 0 || !m_entryText.starts_with(m_powers[power].name + " ")) {
         m_enterEnabled = false;
         return;
     }
