@@ -90,8 +90,11 @@ void CEnvoyView::EnterRetreat() {
     const auto chosen = ChosenAbbrev(m_entryText);
     const auto options = retreat.options.begin();
     const auto optionsEnd = options + std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
+    // Options are worked out once for all the season's retreats, so an earlier retreat may have
+    // taken one since; moving in there would wipe that unit off the board behind its count.
     const auto match = std::find_if(options, optionsEnd, [this, chosen](int32 option) {
-        return option >= 1 && option <= kProvinceCount && m_provinces[option].abbrev == chosen;
+        return option >= 1 && option <= kProvinceCount && m_provinces[option].abbrev == chosen &&
+               m_provinces[option].IsEmpty();
     });
 
     if (match == optionsEnd) {

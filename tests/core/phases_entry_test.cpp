@@ -160,6 +160,25 @@ TEST_F(RetreatEntry, TheEarlierRetreatFollowsTheLater) {
     EXPECT_EQ(v.m_mode, EntryMode::kNewSeason);
 }
 
+// Both units were offered Albania; once the first has gone there the second may not follow.
+TEST_F(RetreatEntry, AnOptionTakenByAnEarlierRetreatIsRefused) {
+    AddRetreat('A', kArmy, "Ser", {"Alb", "Bud"});
+    AddRetreat('I', kFleet, "Ion", {"Alb"});
+    SetCounts('A', 3, 3);
+    SetCounts('I', 3, 3);
+    v.NextPhasePrompt();
+    Answer("Alb");
+    ui.answers = {false};
+    Answer("Alb");
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{"Illegal Entry. Is this a Disband ?"});
+    EXPECT_EQ(Prov("Alb").unitOwner, kItaly);
+    EXPECT_EQ(Prov("Alb").unitType, kFleet);
+    EXPECT_EQ(v.m_entryText, "Unit in Ser retreats to ");
+    Answer("Bud");
+    EXPECT_EQ(Prov("Bud").unitOwner, kAustria);
+    EXPECT_EQ(v.m_mode, EntryMode::kNewSeason);
+}
+
 using DisbandEntry = PhasesTest;
 
 TEST_F(DisbandEntry, RefusedUnlessTheUnitIsThePowers) {
