@@ -1,10 +1,197 @@
-// Placeholder bodies, filled in by the work on this subsystem.
+// The answers to the phase driver's prompts: a retreat, a disband or a build, each taken from
+// the province named at the end of the entry text.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/command_ids.h"
 #include "game/envoy_view.h"
 
 namespace envoy {
+namespace {
 
-void CEnvoyView::EnterRetreat() {}
-void CEnvoyView::EnterDisband() {}
-void CEnvoyView::EnterBuild() {}
+// The answer is always the prompt followed by one abbreviation.
+std::string_view ChosenAbbrev(const std::string& entryText) {
+    const std::string_view text(entryText);
+    return text.size() <= kMaxAbbrevLength ? text : text.substr(text.size() - kMaxAbbrevLength);
+}
+
+std::string RetreatPrompt(const GameState& game, const RetreatRecord& retreat) {
+    return "Unit in " + game.m_provinces[retreat.province].abbrev + " retreats to ";
+}
+
+std::string DisbandPrompt(const GameState& game, int power) {
+    return game.m_powers[power].name + " disbands the unit in ";
+}
+
+int SpareCentres(const GameState& game, int power) {
+    return game.m_powers[power].scCount - game.m_powers[power].unitCount;
+}
+
+// Keeps, in list order, no more entries of each power than it still has builds to make.
+void DropBuildsNoLongerOwed(GameState& game) {
+    std::array<int, kPowerCount + 1> kept{};
+    int count = 0;
+    for (int i = 1; i <= game.m_buildCount; ++i) {
+        const int power = game.m_buildList[i];
+        if (kept[power] < SpareCentres(game, power)) {
+            ++kept[power];
+            game.m_buildList[++count] = power;
+        }
+    }
+    game.m_buildCount = count;
+}
+
+// A unit disbanded instead of retreating may free a build. Entries that are no longer owed are
+// normally left for the phase driver to skip; only a full list is cleared of them, and since
+// the builds truly owed never exceed the 34 centres, an owed build always finds its place.
+void AppendBuildAfterDisband(GameState& game, int power) {
+    if (game.m_buildCount >= kMaxBuildEntries) {
+        DropBuildsNoLongerOwed(game);
+    }
+    if (game.m_buildCount < kMaxBuildEntries) {
+        game.m_buildList[++game.m_buildCount] = power;
+    }
+}
+
+// After a centre changed hands, what each power owes follows from its counts alone. With at most
+// 34 centres and 34 units neither list can outgrow its 34 places; a damaged game could, so the
+// lists are bounded all the same.
+void RebuildAdjustmentLists(GameState& game) {
+    game.m_buildCount = 0;
+    game.m_disbandCount = 0;
+    for (int power = 1; power <= kPowerCount; ++power) {
+        const int spare = SpareCentres(game, power);
+        for (int i = 0; i < spare && game.m_buildCount < kMaxBuildEntries; ++i) {
+            game.m_buildList[++game.m_buildCount] = power;
+        }
+        for (int i = 0; i < -spare && game.m_disbandCount < kMaxDisbandEntries; ++i) {
+            game.m_disbandList[++game.m_disbandCount] = power;
+        }
+    }
+}
+
+bool HasWaterNeighbour(const GameState& game, const ProvinceRecord& province) {
+    const auto end = province.adj.begin() + std::clamp(province.adjCount, 0, kMaxNeighbours);
+    return std::any_of(province.adj.begin(), end, [&game](int32 n) {
+        return n >= 1 && n <= kProvinceCount && game.m_provinces[n].IsWater();
+    });
+}
+
+}  // namespace
+
+void CEnvoyView::EnterRetreat() {
+    if (m_retreatCount <= 0) {
+        NextPhasePrompt();
+        return;
+    }
+    const RetreatRecord retreat = m_retreats[m_retreatCount];
+    const auto chosen = ChosenAbbrev(m_entryText);
+    const auto options = retreat.options.begin();
+    const auto optionsEnd = options + std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
+    // Options are worked out once for all the season's retreats, so an earlier retreat may have
+    // taken one since; moving in there would wipe that unit off the board behind its count.
+    const auto match = std::find_if(options, optionsEnd, [this, chosen](int32 option) {
+        return option >= 1 && option <= kProvinceCount && m_provinces[option].abbrev == chosen &&
+               m_provinces[option].IsEmpty();
+    });
+
+    if (match == optionsEnd) {
+        if (!Ask("Illegal Entry. Is this a Disband ?")) {
+            m_entryText = RetreatPrompt(*this, retreat);
+            NextPhasePrompt();
+            return;
+        }
+        --m_powers[retreat.owner].unitCount;
+        --m_unitTotal;
+        if (m_season == kFall) {
+            AppendBuildAfterDisband(*this, retreat.owner);
+        }
+        --m_retreatCount;
+        StoreToDocument();
+        NextPhasePrompt();
+        return;
+    }
+
+    const int destination = *match;
+    auto& province = m_provinces[destination];
+    province.unitOwner = retreat.owner;
+    province.unitType = retreat.unitType;
+    if (destination == kSaintPetersburg || destination == kBulgaria || destination == kSpain) {
+        SelectCoast(destination, retreat.province);
+    }
+    RedrawUnit(destination);
+    if (m_season == kFall && province.scInfo != 0 && province.scOwner != province.unitOwner) {
+        if (province.scOwner != 0) {
+            --m_powers[province.scOwner].scCount;
+        }
+        province.scOwner = retreat.owner;
+        ++m_powers[retreat.owner].scCount;
+        RebuildAdjustmentLists(*this);
+    }
+    m_entryText.clear();
+    --m_retreatCount;
+    StoreToDocument();
+    NextPhasePrompt();
+}
+
+void CEnvoyView::EnterDisband() {
+    if (m_disbandCount <= 0) {
+        NextPhasePrompt();
+        return;
+    }
+    const int power = m_disbandList[m_disbandCount];
+    const int province = FindProvince(ChosenAbbrev(m_entryText));
+    const int owner = m_provinces[province].unitOwner;  // province 0 is never occupied
+    if (owner == 0 || owner != power) {
+        Tell(owner == 0
+                 ? std::string("That region is empty. Enter again.")
+                 : "That unit doesn't belong to " + m_powers[power].name + ".\r\nEnter again.");
+        m_entryText = DisbandPrompt(*this, power);
+        NextPhasePrompt();
+        return;
+    }
+    --m_powers[power].unitCount;
+    --m_unitTotal;
+    m_provinces[province].unitOwner = 0;
+    m_provinces[province].unitType = kNoUnit;
+    RedrawUnit(province);
+    --m_disbandCount;
+    StoreToDocument();
+    NextPhasePrompt();
+}
+
+void CEnvoyView::EnterBuild() {
+    if (m_buildCount <= 0) {
+        NextPhasePrompt();
+        return;
+    }
+    const int power = m_buildList[m_buildCount];
+    const int province = FindProvince(ChosenAbbrev(m_entryText));
+    auto& record = m_provinces[province];  // province 0: empty, no home power, no neighbours
+    const bool fleet = m_buildCommand >= Command::kFirstFleetButton;
+    const bool allowed = record.IsEmpty() && record.HomePower() == power &&
+                         (!fleet || HasWaterNeighbour(*this, record));
+    if (!allowed) {
+        if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
+            --m_buildCount;
+            StoreToDocument();
+        }
+        NextPhasePrompt();
+        return;
+    }
+    ++m_powers[power].unitCount;
+    ++m_unitTotal;
+    record.unitType = fleet ? kFleet : kArmy;
+    if (province == kSaintPetersburg) {
+        SelectCoast(province, 99);  // a fleet there is always asked for its coast
+    }
+    record.unitOwner = power;
+    RedrawUnit(province);
+    --m_buildCount;
+    StoreToDocument();
+    NextPhasePrompt();
+}
 
 }  // namespace envoy
