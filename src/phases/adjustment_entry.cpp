@@ -128,6 +128,8 @@ void CEnvoyView::EnterRetreat() {
         }
         province.scOwner = retreat.owner;
         ++m_powers[retreat.owner].scCount;
+        // The marker changes colour now, not at the repaint that ends the season.
+        Ui().PaintCentreMarker(province.scRect, PowerColour(retreat.owner));
         RebuildAdjustmentLists(*this);
     }
     m_entryText.clear();
