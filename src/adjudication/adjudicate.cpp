@@ -1,8 +1,17 @@
-// Placeholder bodies, filled in by the work on this subsystem.
+#include "adjudication/adjudicator.h"
 #include "game/envoy_view.h"
 
 namespace envoy {
 
-void CEnvoyView::Adjudicate() {}
+void CEnvoyView::Adjudicate() {
+    Adjudicator(*this).ResolveOrders();
+    CloseMovesDialog();
+    m_mode = EntryMode::kNone;
+    m_orderCount = 0;
+    Ui().InvalidateAll();
+    BuildResultsReport();
+    StoreToDocument();
+    NextPhasePrompt();
+}
 
 }  // namespace envoy

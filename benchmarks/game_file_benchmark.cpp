@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench_view.h"
+#include "game/game_file.h"
+
+namespace envoy::bench {
+namespace {
+
+std::vector<std::uint8_t> StartPositionBytes() {
+    return *ReadFileBytes(std::filesystem::path(ENVOY_BUILD_DATA_DIR) / kStartPositionFile);
+}
+
+void BM_ReadGameFile(benchmark::State& state) {
+    const auto bytes = StartPositionBytes();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadGameFile(bytes));
+    }
+}
+BENCHMARK(BM_ReadGameFile);
+
+void BM_WriteGameFile(benchmark::State& state) {
+    const auto game = *ReadGameFile(StartPositionBytes());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteGameFile(game));
+    }
+}
+BENCHMARK(BM_WriteGameFile);
+
+// Open and Save of a document through real files, as the commands do.
+void BM_OpenAndSaveDocument(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "envoy-bench";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "game.stc";
+    WriteFileAtomically(path, StartPositionBytes());
+    CEnvoyDoc doc;
+    for (auto _ : state) {
+        if (doc.OnOpenDocument(path) != OpenResult::Ok || !doc.OnSaveDocument(path)) {
+            state.SkipWithError("the game could not be opened or saved");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenAndSaveDocument);
+
+}  // namespace
+}  // namespace envoy::bench

@@ -1,0 +1,140 @@
+#include "adjudication/adjudicator.h"
+
+namespace envoy {
+
+void Adjudicator::ResolveOrders() {
+    auto& v = m_view;
+    v.m_enterEnabled = false;
+    v.m_resetEnabled = false;
+    v.m_orderLineCount = v.m_orderCount;
+    for (auto& order : v.m_orders) {
+        order.outcome = {};
+    }
+    AddDefaultHolds();
+    MarkUnattackedHolds();
+    CheckOrderLegality();
+    for (int s = 1; s <= v.m_orderCount; ++s) {
+        if (IsKind(s, 'S')) {
+            CheckSupport(s);
+        }
+    }
+    for (int c = 1; c <= v.m_orderCount; ++c) {
+        if (IsKind(c, 'C')) {
+            ResolveConvoy(c);
+        }
+    }
+    for (int m = 1; m <= v.m_orderCount; ++m) {
+        CheckConvoyRoute(m);
+    }
+    for (int s = 1; s <= v.m_orderCount; ++s) {
+        if (IsKind(s, 'S') && !Order(s).outcome.attackedFromTarget) {
+            RecheckSupport(s);
+        }
+    }
+    for (int s = 1; s <= v.m_orderCount; ++s) {
+        if (IsKind(s, 'S')) {
+            FinishSupport(s);
+        }
+    }
+    ResolveMovesIntoEmpty();
+    BounceHeadToHead();
+    ResolveContestedProvinces();
+    ResolveAttacksOnHolders();
+    ResolveMoveChains();
+}
+
+int Adjudicator::FindOrderOfUnit(int province) const {
+    for (int k = 1; k <= m_view.m_orderCount; ++k) {
+        if (Order(k).unitProvince == province) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+void Adjudicator::MarkSucceeded(int k) {
+    if (k >= 1 && k <= kMaxOrders) {
+        m_view.m_orderResults[k] = 1;
+    }
+}
+
+void Adjudicator::ExecuteMove(int k) {
+    MarkSucceeded(k);
+    const auto& order = Order(k);
+    const int from = order.unitProvince;
+    const int to = order.target;
+    if (from < 1 || from > kProvinceCount || to < 1 || to > kProvinceCount) {
+        return;
+    }
+    auto& source = m_view.m_provinces[from];
+    const int owner = source.unitOwner;
+    const int type = source.unitType;
+    source.unitOwner = 0;
+    source.unitType = kNoUnit;
+    m_view.m_provinces[to].unitOwner = owner;
+    m_view.m_provinces[to].unitType = type;
+}
+
+void Adjudicator::RecordDislodgement(int province, int attackerFrom) {
+    // Every dislodgement takes a unit off the board for good, so a board of at most 34 units
+    // cannot fill the table; a position beyond that loses the extra records, not memory.
+    if (m_view.m_retreatCount >= kMaxRetreats || province < 1 || province > kProvinceCount) {
+        return;
+    }
+    auto& record = m_view.m_retreats[++m_view.m_retreatCount];
+    record = RetreatRecord{};
+    record.owner = m_view.m_provinces[province].unitOwner;
+    record.unitType = m_view.m_provinces[province].unitType;
+    record.province = province;
+    record.attackerFrom = attackerFrom;
+}
+
+bool Adjudicator::EnteredAsHold(int k) const {
+    if (k < 1 || k > kMaxOrders) {
+        return false;
+    }
+    const auto& text = m_view.m_orderLines[k];
+    return text.size() > 4 && text[4] == 'H';
+}
+
+int Adjudicator::OwnerAt(int province) const {
+    return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].unitOwner : 0;
+}
+
+const std::string& Adjudicator::AbbrevOf(int province) const {
+    static const std::string kNone;
+    return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].abbrev
+                                                       : kNone;
+}
+
+OrderList Adjudicator::PendingMovesInto(int province) const {
+    OrderList candidates;
+    for (int j = 1; j <= m_view.m_orderCount; ++j) {
+        if (IsPendingMove(j) && Order(j).target == province) {
+            candidates.PushBack(j);
+        }
+    }
+    return candidates;
+}
+
+Adjudicator::Strongest Adjudicator::StrongestOf(const OrderList& candidates) const {
+    Strongest result;
+    for (const int k : candidates) {
+        if (result.order == 0 || Order(k).strength > Order(result.order).strength) {
+            result.order = k;
+        }
+    }
+    for (const int k : candidates) {
+        if (k != result.order && Order(k).strength == Order(result.order).strength) {
+            result.tie = true;
+        }
+    }
+    return result;
+}
+
+void Adjudicator::Bounce(int k) {
+    Order(k).kind = 'H';
+    Order(k).strength = 1;
+}
+
+}  // namespace envoy

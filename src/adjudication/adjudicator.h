@@ -1,0 +1,87 @@
+#pragma once
+// The movement adjudication of one season: a fixed sequence of passes over the view's order
+// table, with the order legality checks and the support and convoy decisions that precede the
+// moves. It works on the view's working copy; the view's Adjudicate runs it and then reports.
+
+#include <string>
+
+#include "adjudication/bounded_list.h"
+#include "game/envoy_view.h"
+
+namespace envoy {
+
+// Order indices; every unit has at most one order, so no list of orders can be longer.
+using OrderList = BoundedList<int, kMaxOrders>;
+// Provinces of the convoy search path: the army's province and distinct fleet provinces.
+using ConvoyPath = BoundedList<int, kMaxOrders + 1>;
+
+class Adjudicator {
+public:
+    explicit Adjudicator(CEnvoyView& view) : m_view(view) {}
+
+    // Everything before the Moves dialog closes: holds, legality, supports, convoys, moves.
+    void ResolveOrders();
+
+    // --- Legality ---
+    void CheckOrderLegality();
+    bool CheckMoveTarget(int unitProvince, int target);
+
+    // --- Supports and convoys ---
+    void CheckSupport(int s);
+    void ResolveConvoy(int c);
+    void CheckConvoyRoute(int m);
+    void SearchConvoyPath(int current, int previous, int next);
+    void RecheckSupport(int s);
+    void FinishSupport(int s);
+    void ApplySupport(int s);
+
+    // --- Movement passes ---
+    void AddDefaultHolds();
+    void MarkUnattackedHolds();
+    void ResolveMovesIntoEmpty();
+    void BounceHeadToHead();
+    void ResolveContestedProvinces();
+    void ResolveContestedProvince(int i);
+    void ResolveAttacksOnHolders();
+    void ResolveMoveChains();
+    void ResolveMoveChain(int i);
+    void ResolvePair(int a, int k);
+    void SwapUnits(int a, int k);
+    void RotateCycle(int k);
+
+    // --- Shared operations ---
+    // The first order whose unit stood in the province when adjudication began, or 0.
+    int FindOrderOfUnit(int province) const;
+    bool IsAdjacent(int from, int to) const { return m_view.IsAdjacent(from, to); }
+    void MarkSucceeded(int k);
+    void ExecuteMove(int k);
+    void RecordDislodgement(int province, int attackerFrom);
+
+private:
+    struct Strongest {
+        int order = 0;
+        bool tie = false;
+    };
+
+    OrderRecord& Order(int k) { return m_view.m_orders[k]; }
+    const OrderRecord& Order(int k) const { return m_view.m_orders[k]; }
+    bool IsKind(int k, char kind) const { return k != 0 && Order(k).kind == kind; }
+    bool IsPendingMove(int k) const { return IsKind(k, '-'); }
+    // Order k was entered or generated as a hold (the fifth character of its text).
+    bool EnteredAsHold(int k) const;
+    int OwnerAt(int province) const;
+    const std::string& AbbrevOf(int province) const;
+    // Pending moves into the province, in list order.
+    OrderList PendingMovesInto(int province) const;
+    Strongest StrongestOf(const OrderList& candidates) const;
+    void Bounce(int k);
+
+    CEnvoyView& m_view;
+    // The convoyed move being routed, its fleets and the path of the current search.
+    int m_routedMove = 0;
+    OrderList m_fleets;
+    ConvoyPath m_path;
+    bool m_routeFound = false;
+};
+
+}  // namespace envoy

@@ -1,0 +1,196 @@
+#include <algorithm>
+
+#include "adjudication/adjudicator.h"
+
+namespace envoy {
+namespace {
+
+std::string LastThree(const std::string& text) {
+    return text.size() >= 3 ? text.substr(text.size() - 3) : text;
+}
+
+std::string Slice(const std::string& text, std::size_t first) {
+    return first < text.size() ? text.substr(first, 3) : std::string();
+}
+
+}  // namespace
+
+void Adjudicator::AddDefaultHolds() {
+    auto& v = m_view;
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto& province = v.m_provinces[p];
+        if (province.unitOwner == 0 || FindOrderOfUnit(p) != 0) {
+            continue;
+        }
+        // A board never holds more units than the table has orders; a damaged game that
+        // does leaves its extra units without orders rather than writing past the table.
+        if (v.m_orderCount >= kMaxOrders) {
+            return;
+        }
+        const int n = ++v.m_orderCount;
+        auto& hold = Order(n);
+        hold = OrderRecord{};
+        hold.kind = 'H';
+        hold.unitProvince = p;
+        hold.target = p;
+        hold.strength = 1;
+        hold.unitType = province.unitType;
+        hold.unitOwner = province.unitOwner;
+        v.m_orderLines[n] = province.abbrev + " H";
+    }
+}
+
+void Adjudicator::MarkUnattackedHolds() {
+    auto& v = m_view;
+    for (int k = 1; k <= v.m_orderCount; ++k) {
+        if (Order(k).kind != 'H') {
+            continue;
+        }
+        const auto first = v.m_orders.begin() + 1;
+        const bool attacked =
+            std::any_of(first, first + v.m_orderCount, [&](const OrderRecord& move) {
+                return move.kind == '-' && move.target == Order(k).unitProvince;
+            });
+        if (!attacked) {
+            MarkSucceeded(k);
+        }
+    }
+}
+
+void Adjudicator::ResolveMovesIntoEmpty() {
+    int i = 1;
+    while (i <= m_view.m_orderCount) {
+        if (!IsPendingMove(i) || OwnerAt(Order(i).target) != 0) {
+            ++i;
+            continue;
+        }
+        const int target = Order(i).target;
+        const auto candidates = PendingMovesInto(target);
+        if (candidates.Size() == 1) {
+            Order(i).kind = 'H';
+            ExecuteMove(i);
+            i = 1;
+            continue;
+        }
+        const auto strongest = StrongestOf(candidates);
+        if (strongest.tie) {
+            m_view.m_provinces[target].standoff = 1;
+            std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+            ++i;
+            continue;
+        }
+        ExecuteMove(strongest.order);
+        std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+        i = 1;
+    }
+}
+
+void Adjudicator::BounceHeadToHead() {
+    for (int i = 1; i <= m_view.m_orderCount; ++i) {
+        const int k = FindOrderOfUnit(Order(i).target);
+        if (!IsPendingMove(k) || Order(k).target != Order(i).unitProvince ||
+            Order(i).outcome.convoyed || Order(k).outcome.convoyed) {
+            continue;
+        }
+        if (Order(k).strength > Order(i).strength) {
+            Bounce(i);
+        }
+        if (Order(k).strength < Order(i).strength) {
+            Bounce(k);
+        }
+    }
+}
+
+void Adjudicator::ResolveContestedProvinces() {
+    for (int i = 1; i <= m_view.m_orderCount; ++i) {
+        if (!IsPendingMove(i) || OwnerAt(Order(i).target) == 0) {
+            continue;
+        }
+        const auto candidates = PendingMovesInto(Order(i).target);
+        if (candidates.Size() > 1) {
+            ResolveContestedProvince(i);
+        }
+    }
+}
+
+void Adjudicator::ResolveContestedProvince(int i) {
+    const int target = Order(i).target;
+    const auto candidates = PendingMovesInto(target);
+    const auto strongest = StrongestOf(candidates);
+    if (strongest.tie) {
+        std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+        const int k = FindOrderOfUnit(target);
+        if (EnteredAsHold(k)) {
+            MarkSucceeded(k);
+        }
+        m_view.m_provinces[target].standoff = 1;
+        return;
+    }
+    const int w = strongest.order;
+    for (const int k : candidates) {
+        if (k != w) {
+            Bounce(k);
+        }
+    }
+    const int k = FindOrderOfUnit(target);
+    if (k != 0 && Order(k).kind != 'H') {
+        return;  // the unit there is itself moving (or convoying): the winner waits
+    }
+    Order(w).kind = 'H';
+    if (k != 0 && Order(k).strength < Order(w).strength &&
+        Order(k).unitOwner != Order(w).unitOwner) {
+        RecordDislodgement(target, Order(w).unitProvince);
+        Order(k).kind = 'R';
+        ExecuteMove(w);
+        ResolveMovesIntoEmpty();
+        return;
+    }
+    if (k != 0) {
+        Order(k).strength = 1;
+    }
+    if (EnteredAsHold(k)) {
+        MarkSucceeded(k);
+    }
+}
+
+void Adjudicator::ResolveAttacksOnHolders() {
+    auto& v = m_view;
+    int i = 1;
+    while (i <= v.m_orderCount) {
+        const int k = IsPendingMove(i) ? FindOrderOfUnit(Order(i).target) : 0;
+        if (!IsKind(k, 'H')) {
+            ++i;
+            continue;
+        }
+        auto& move = Order(i);
+        move.kind = 'H';
+        const int defender = OwnerAt(Order(k).unitProvince);
+        if (OwnerAt(move.unitProvince) != defender) {
+            // Supports given by the defender's own power do not help to dislodge it.
+            for (int j = 1; j <= v.m_orderCount; ++j) {
+                const auto& text = v.m_orderLines[j];
+                if (text.size() > 4 && text[4] == 'S' &&
+                    Slice(text, 6) == AbbrevOf(move.unitProvince) &&
+                    LastThree(text) == AbbrevOf(move.target) && v.m_orderResults[j] == 1 &&
+                    OwnerAt(v.FindProvince(Slice(text, 0))) == defender) {
+                    --move.strength;
+                }
+            }
+            if (move.strength > Order(k).strength) {
+                RecordDislodgement(move.target, move.unitProvince);
+                Order(k).kind = 'R';
+                ExecuteMove(i);
+                ResolveMovesIntoEmpty();
+                ++i;
+                continue;
+            }
+        }
+        if (EnteredAsHold(k)) {
+            MarkSucceeded(k);
+        }
+        move.strength = 1;
+        i = 1;
+    }
+}
+
+}  // namespace envoy

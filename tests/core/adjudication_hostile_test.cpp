@@ -1,0 +1,165 @@
+#include <random>
+
+#include "adjudication/adjudicator.h"
+#include "core/adjudication_fixture.h"
+
+namespace envoy {
+namespace {
+
+using testing::SeasonRunner;
+
+// Positions no game would reach: a full board where every unit acts, with orders drawn at
+// random. Whatever the passes do, they must stay inside the tables and keep every unit
+// either on the board or in the retreat list.
+class HostilePositions {
+public:
+    explicit HostilePositions(unsigned seed) : m_random(seed) {}
+
+    void Fill(SeasonRunner& s) {
+        s.f.ClearBoard();
+        std::vector<int> provinces;
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            provinces.push_back(p);
+        }
+        std::shuffle(provinces.begin(), provinces.end(), m_random);
+        for (int i = 0; i < kMaxUnits; ++i) {
+            const int p = provinces[i];
+            const bool water = s.v.m_provinces[p].IsWater();
+            const bool fleet = water || (s.v.IsCoastal(p) && Pick(2) == 0);
+            s.f.Place(kPowerInitials[Pick(kPowerCount)], fleet ? kFleet : kArmy,
+                      s.v.m_provinces[p].abbrev.c_str());
+        }
+    }
+
+    std::vector<std::string> Orders(const SeasonRunner& s, bool everyUnitMoves) {
+        std::vector<int> units;
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            if (s.v.m_provinces[p].unitOwner != 0) {
+                units.push_back(p);
+            }
+        }
+        std::shuffle(units.begin(), units.end(), m_random);
+        std::vector<std::string> orders;
+        for (const int u : units) {
+            const auto name = [&](int p) { return s.v.m_provinces[p].abbrev; };
+            const int other = units[Pick(static_cast<int>(units.size()))];
+            switch (everyUnitMoves ? 0 : Pick(6)) {
+                case 0:
+                    orders.push_back(name(u) + " - " + name(Neighbour(s, u)));
+                    break;
+                case 1:
+                    orders.push_back(name(u) + " - " + name(1 + Pick(kProvinceCount)));
+                    break;
+                case 2:
+                    orders.push_back(name(u) + " S " + name(other) + " - " +
+                                     name(Neighbour(s, other)));
+                    break;
+                case 3:
+                    orders.push_back(name(u) + " S " + name(other) + " H");
+                    break;
+                case 4:
+                    orders.push_back(name(u) + " C " + name(other) + " - " +
+                                     name(1 + Pick(kLandProvinceCount)));
+                    break;
+                default:
+                    orders.push_back(name(u) + " H");
+                    break;
+            }
+        }
+        return orders;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    int Neighbour(const SeasonRunner& s, int p) {
+        const auto& r = s.v.m_provinces[p];
+        return r.adj[Pick(r.adjCount)];
+    }
+    std::mt19937 m_random;
+};
+
+void ExpectSound(SeasonRunner& s, int unitsBefore) {
+    int unitsAfter = 0;
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        unitsAfter += s.v.m_provinces[p].unitOwner != 0 ? 1 : 0;
+    }
+    ASSERT_LE(s.v.m_retreatCount, kMaxRetreats);
+    EXPECT_EQ(unitsAfter + s.v.m_retreatCount, unitsBefore);
+    for (int k = 1; k <= kMaxOrders; ++k) {
+        EXPECT_TRUE(s.v.m_orderResults[k] == 0 || s.v.m_orderResults[k] == 1);
+    }
+    EXPECT_EQ(s.f.platform.textWindows.size(), 1u);
+}
+
+TEST(AdjudicationHostile, EveryUnitAttacking) {
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        SeasonRunner s;
+        HostilePositions positions(seed);
+        positions.Fill(s);
+        s.Enter(positions.Orders(s, true));
+        ASSERT_EQ(s.v.m_orderCount, kMaxUnits);
+        s.v.Adjudicate();
+        ExpectSound(s, kMaxUnits);
+    }
+}
+
+TEST(AdjudicationHostile, RandomSupportsConvoysAndRemoteMoves) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        SeasonRunner s;
+        HostilePositions positions(seed);
+        positions.Fill(s);
+        s.Enter(positions.Orders(s, false));
+        s.v.Adjudicate();
+        ExpectSound(s, kMaxUnits);
+    }
+}
+
+TEST(AdjudicationHostile, EveryWaterHoldsAConvoyingFleet) {
+    // Nineteen fleets that all convoy one army, once to a shore none of them reaches and once
+    // along the longest way round, and thirteen armies attacking one province.
+    for (const char* destination : {"Mos", "Syr"}) {
+        SCOPED_TRACE(destination);
+        SeasonRunner s;
+        s.f.ClearBoard();
+        std::vector<std::string> orders;
+        for (int p = kLandProvinceCount + 1; p <= kProvinceCount; ++p) {
+            const auto& sea = s.v.m_provinces[p].abbrev;
+            s.f.Place('E', kFleet, sea.c_str());
+            orders.push_back(sea + " C Cly - " + destination);
+        }
+        s.f.Place('E', kArmy, "Cly");
+        orders.push_back(std::string("Cly - ") + destination);
+        const char* attackers[] = {"Ber", "Pru", "Sil", "Boh", "Tyr", "Kie", "Ruh",
+                                   "Bur", "Gal", "Vie", "Ven", "Pie", "Mar"};
+        for (const char* a : attackers) {
+            s.f.Place('F', kArmy, a);
+            orders.push_back(std::string(a) + " - Mun");
+        }
+        s.f.Place('G', kArmy, "Mun");
+        ASSERT_EQ(s.v.m_unitTotal, kMaxUnits);
+        s.Enter(orders);
+        s.v.Adjudicate();
+        ExpectSound(s, kMaxUnits);
+        const int army = s.f.P(destination);
+        EXPECT_EQ(s.v.m_provinces[army].unitOwner != 0,
+                  std::string(destination) == "Syr");  // Eas reaches Syria; nothing reaches Mos
+    }
+}
+
+TEST(AdjudicationHostile, TheTableNeverOverflowsWithTooManyUnits) {
+    // A damaged game with more units than orders: the extra units go without orders.
+    SeasonRunner s;
+    s.f.ClearBoard();
+    for (int p = 1; p <= 40; ++p) {
+        s.f.Place('T', s.v.m_provinces[p].IsWater() ? kFleet : kArmy,
+                  s.v.m_provinces[p].abbrev.c_str());
+    }
+    s.v.Adjudicate();
+    EXPECT_EQ(s.v.m_orderLineCount, 0);
+    EXPECT_EQ(s.f.platform.textWindows.size(), 1u);
+}
+
+}  // namespace
+}  // namespace envoy
