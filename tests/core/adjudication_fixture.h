@@ -30,6 +30,17 @@ struct SeasonCase {
 struct SeasonRunner {
     ViewFixture f;
     CEnvoyView& v = f.view;
+    // The game as it stood while the results were shown, before the phase driver moved on
+    // (advancing the season clears the results and the standoffs).
+    GameState reported;
+
+    SeasonRunner() {
+        f.platform.onTextWindow = [this](const std::string& title, const std::string&) {
+            if (title == "Results") {
+                reported = v;
+            }
+        };
+    }
 
     void SetUpBoard(const std::vector<std::string>& units) {
         f.ClearBoard();
@@ -45,8 +56,8 @@ struct SeasonRunner {
     }
     std::string Results() const {
         std::string text;
-        for (int k = 1; k <= v.m_orderLineCount; ++k) {
-            text += v.m_orderResults[k] != 0 ? 'Y' : 'N';
+        for (int k = 1; k <= reported.m_orderLineCount; ++k) {
+            text += reported.m_orderResults[k] != 0 ? 'Y' : 'N';
         }
         return text;
     }
@@ -62,8 +73,8 @@ struct SeasonRunner {
     }
     std::vector<std::string> Dislodged() const {
         std::vector<std::string> records;
-        for (int r = 1; r <= v.m_retreatCount; ++r) {
-            const auto& d = v.m_retreats[r];
+        for (int r = 1; r <= reported.m_retreatCount; ++r) {
+            const auto& d = reported.m_retreats[r];
             records.push_back(Describe(d.owner, d.unitType, d.province) + "<" +
                               v.m_provinces[d.attackerFrom].abbrev);
         }
@@ -72,7 +83,7 @@ struct SeasonRunner {
     std::vector<std::string> Standoffs() const {
         std::vector<std::string> provinces;
         for (int p = 1; p <= kProvinceCount; ++p) {
-            if (v.m_provinces[p].standoff != 0) {
+            if (reported.m_provinces[p].standoff != 0) {
                 provinces.push_back(v.m_provinces[p].abbrev);
             }
         }

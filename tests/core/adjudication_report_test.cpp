@@ -46,9 +46,10 @@ TEST(ResultsReport, FallWithAGainADislodgementAndABuild) {
     EXPECT_EQ(s.v.m_disbandCount, 0);
     EXPECT_EQ(s.v.m_powers[PowerOfInitial('A')].unitCount, 1);  // it may still retreat
 
-    // After the report: the dialog is gone, the map repainted, the state stored.
-    EXPECT_EQ(s.v.m_entryText, "");
-    EXPECT_EQ(s.v.m_mode, "");
+    // After the report: the dialog is gone, the map repainted, the state stored, and the
+    // phase driver asks for the retreat.
+    EXPECT_EQ(s.v.m_entryText, "Unit in Ser retreats to ");
+    EXPECT_EQ(s.v.m_mode, EntryMode::kGetRetreat);
     EXPECT_EQ(s.v.m_orderCount, 0);
     EXPECT_EQ(s.v.m_pMovesDlg, nullptr);
     EXPECT_EQ(s.f.platform.movesDialog, nullptr);
@@ -75,9 +76,12 @@ TEST(ResultsReport, SpringDisbandsAUnitWithNoRetreat) {
               "\r\n\r\nItaly disbands unit in Gre\r\n"
               "\r\n\r\n*** Adjudicated with Envoy ***\r\n");
     EXPECT_EQ(s.v.m_powers[PowerOfInitial('I')].unitCount, 0);
-    ASSERT_EQ(s.v.m_retreatCount, 1);
-    EXPECT_EQ(s.v.m_retreats[1].optionCount, 0);
-    EXPECT_EQ(s.v.m_buildCount + s.v.m_disbandCount, 0);
+    ASSERT_EQ(s.reported.m_retreatCount, 1);
+    EXPECT_EQ(s.reported.m_retreats[1].optionCount, 0);
+    EXPECT_EQ(s.reported.m_buildCount + s.reported.m_disbandCount, 0);
+    // Nothing is owed, so the season moves on at once.
+    EXPECT_EQ(s.v.m_mode, EntryMode::kNewSeason);
+    EXPECT_EQ(s.v.m_caption, "Fall 1901");
 }
 
 TEST(ResultsReport, FallAdjustmentsInPowerOrder) {

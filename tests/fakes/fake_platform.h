@@ -3,6 +3,7 @@
 // questions from queues.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     }
     void ShowTextWindow(const std::string& title, const std::string& text) override {
         textWindows.push_back({title, text});
+        if (onTextWindow) {
+            onTextWindow(title, text);
+        }
     }
     int AskCoast(int kind) override {
         coastQuestions.push_back(kind);
@@ -137,6 +141,8 @@ public:
         int number;
     };
 
+    // Runs while a text window is open: the moment a user reads the results.
+    std::function<void(const std::string& title, const std::string& text)> onTextWindow;
     std::deque<bool> answers;  // Yes (true) or No (false) for the next questions
     std::deque<int> coastAnswers;
     int contextMenuChoice = 0;
