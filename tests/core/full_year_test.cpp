@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "fakes/fixtures.h"
+#include "game/command_ids.h"
+
+namespace envoy {
+namespace {
+
+// Plays a whole game year from the start position through the operations the window uses:
+// the pointer over a province, left clicks, the Supports and Convoys commands, the Moves list's
+// Adjudicate button and the answers to the retreat and build prompts.
+class FullYear : public ::testing::Test {
+protected:
+    testing::ViewFixture f;
+    CEnvoyView& v = f.view;
+
+    void Click(const char* abbrev) {
+        v.m_hoverProvince = abbrev;
+        v.OnLButtonDown();
+    }
+    // Enters one order written the way a player says it: "Vie - Gal", "Bla S Bul - Rum",
+    // "Ion C Apu - Tun", "Ven H".
+    void Order(const std::string& line) {
+        const auto word = [&line](std::size_t i) { return line.substr(i, 3); };
+        Click(word(0).c_str());
+        if (line[4] == 'H') {
+            Click(word(0).c_str());
+        } else if (line[4] == '-') {
+            Click(word(6).c_str());
+        } else {
+            line[4] == 'S' ? v.OnSupports() : v.OnConvoys();
+            Click(word(6).c_str());
+            Click(line[10] == 'H' ? word(6).c_str() : word(12).c_str());
+        }
+        ASSERT_EQ(v.m_entryText, "") << line;
+    }
+    void Season(const std::vector<std::string>& orders) {
+        for (const auto& o : orders) {
+            Order(o);
+        }
+        ASSERT_NE(v.m_pMovesDlg, nullptr);
+        v.Adjudicate();
+    }
+    std::string UnitAt(const char* abbrev) const {
+        const auto& r = v.m_provinces[f.P(abbrev)];
+        if (r.unitOwner == 0) {
+            return "";
+        }
+        return std::string(1, kPowerInitials[r.unitOwner - 1]) +
+               (r.unitType == kFleet ? " F" : " A");
+    }
+};
+
+TEST_F(FullYear, Spring1901ToSpring1902) {
+    Season({"Vie - Gal", "Bud - Ser", "Tri - Alb", "Ven H",     "Rom - Apu", "Nap - Ion",
+            "Kie - Den", "Ber - Kie", "Mun - Ruh", "Par - Bur", "Mar - Spa", "Bre - MAt",
+            "Lon - Nth", "Edi - Nrg", "Liv - Yor", "Mos - Ukr", "War - Gal", "Sev - Rum",
+            "StP - Bot", "Ank - Bla", "Con - Bul", "Smy - Arm"});
+    EXPECT_EQ(v.m_mode, EntryMode::kNewSeason);
+    EXPECT_EQ(v.m_caption, "Fall 1901");
+    EXPECT_EQ(UnitAt("Gal"), "");  // Vienna and Warsaw stood each other off
+    EXPECT_EQ(UnitAt("Vie"), "A A");
+    EXPECT_EQ(UnitAt("Rum"), "R F");
+    EXPECT_EQ(UnitAt("Bot"), "R F");
+    ASSERT_EQ(f.platform.textWindows.size(), 1u);
+    EXPECT_EQ(f.platform.textWindows[0].title, "Results");
+
+    Season({"Ser H",           "Alb - Gre", "Vie H",     "Apu - Tun", "Ion C Apu - Tun",
+            "Ven H",           "Den H",     "Ruh - Hol", "Kie H",     "Spa H",
+            "MAt - Por",       "Bur - Bel", "Nth - Nwy", "Nrg H",     "Yor H",
+            "Bot - Swe",       "Rum H",     "Ukr H",     "War H",     "Bul - Rum",
+            "Bla S Bul - Rum", "Arm H"});
+    // Turkey dislodged the Russian fleet in Rumania; it is asked where to go.
+    ASSERT_EQ(v.m_mode, EntryMode::kGetRetreat);
+    EXPECT_EQ(v.m_entryText, "Unit in Rum retreats to ");
+    Click("Sev");
+    EXPECT_EQ(UnitAt("Sev"), "R F");
+
+    // Builds are asked from Austria down to Turkey; each goes into a free home centre, and
+    // Russia builds a fleet on the north coast of Saint Petersburg.
+    std::vector<std::string> builders;
+    while (v.m_mode == EntryMode::kGetBuild) {
+        const std::string prompt = v.m_entryText;
+        const int power = PowerOfInitial(prompt.at(0));
+        builders.push_back(prompt.substr(0, prompt.find(' ')));
+        if (power == PowerOfInitial('R')) {
+            v.SelectBuildUnit(Command::kFirstFleetButton + power - 1);
+            ASSERT_EQ(v.m_entryText, "Russia builds one Fleet in: ");
+            f.platform.coastAnswers.push_back(1);
+            Click("StP");
+            continue;
+        }
+        int home = 1;
+        while (v.m_provinces[home].HomePower() != power || v.m_provinces[home].unitOwner != 0 ||
+               !v.m_provinces[home].IsSupplyCentre()) {
+            ASSERT_LT(++home, kProvinceCount) << prompt;
+        }
+        Click(v.m_provinces[home].abbrev.c_str());
+    }
+    EXPECT_EQ(builders, (std::vector<std::string>{"Austria", "Austria", "England", "France",
+                                                  "France", "France", "Germany", "Germany", "Italy",
+                                                  "Russia", "Turkey"}));
+    EXPECT_EQ(v.m_mode, EntryMode::kNewSeason);
+    EXPECT_EQ(v.m_caption, "Spring 1902");
+    EXPECT_EQ(UnitAt("StP"), "R F");
+    EXPECT_EQ(f.platform.coastQuestions, std::vector<int>{1});
+    EXPECT_EQ(v.m_provinces[kSaintPetersburg].adjCount, 2);  // north coast
+
+    const int expectedCentres[] = {0, 4, 5, 4, 5, 6, 4, 5};
+    for (int p = 1; p <= kPowerCount; ++p) {
+        EXPECT_EQ(v.m_powers[p].scCount, expectedCentres[p]) << v.m_powers[p].name;
+        EXPECT_EQ(v.m_powers[p].unitCount, expectedCentres[p]) << v.m_powers[p].name;
+    }
+    EXPECT_EQ(v.m_provinces[f.P("Rum")].scOwner, 1);
+    EXPECT_EQ(v.m_provinces[f.P("Tun")].scOwner, 3);
+    EXPECT_TRUE(f.doc.IsModified());
+    EXPECT_EQ(f.doc.m_year, 1902);
+}
+
+}  // namespace
+}  // namespace envoy
