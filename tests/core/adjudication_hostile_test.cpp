@@ -83,8 +83,9 @@ void ExpectSound(SeasonRunner& s, int unitsBefore) {
     for (int p = 1; p <= kProvinceCount; ++p) {
         unitsAfter += s.v.m_provinces[p].unitOwner != 0 ? 1 : 0;
     }
-    ASSERT_LE(s.v.m_retreatCount, kMaxRetreats);
-    EXPECT_EQ(unitsAfter + s.v.m_retreatCount, unitsBefore);
+    ASSERT_LE(s.reported.m_retreatCount, kMaxRetreats);
+    EXPECT_EQ(unitsAfter + s.reported.m_retreatCount, unitsBefore);
+    EXPECT_EQ(s.f.Inconsistencies(), std::vector<std::string>{});
     for (int k = 1; k <= kMaxOrders; ++k) {
         EXPECT_TRUE(s.v.m_orderResults[k] == 0 || s.v.m_orderResults[k] == 1);
     }

@@ -42,6 +42,7 @@ protected:
         }
         ASSERT_NE(v.m_pMovesDlg, nullptr);
         v.Adjudicate();
+        EXPECT_EQ(f.Inconsistencies(), std::vector<std::string>{});
     }
     std::string UnitAt(const char* abbrev) const {
         const auto& r = v.m_provinces[f.P(abbrev)];
@@ -98,6 +99,7 @@ TEST_F(FullYear, Spring1901ToSpring1902) {
             ASSERT_LT(++home, kProvinceCount) << prompt;
         }
         Click(v.m_provinces[home].abbrev.c_str());
+        EXPECT_EQ(f.Inconsistencies(), std::vector<std::string>{});
     }
     EXPECT_EQ(builders, (std::vector<std::string>{"Austria", "Austria", "England", "France",
                                                   "France", "France", "Germany", "Germany", "Italy",

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "fakes/fixtures.h"
+#include "game/consistency.h"
 
 namespace envoy {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(StartPosition, SupplyCentresAndOwnership) {
         ++units[r.unitOwner];
     }
     EXPECT_EQ(neutral, 12);
+    EXPECT_EQ(FindInconsistencies(doc), std::vector<std::string>{});
     for (int p = 1; p <= kPowerCount; ++p) {
         EXPECT_EQ(doc.m_powers[p].scCount, owned[p]);
         EXPECT_EQ(doc.m_powers[p].unitCount, units[p]);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fakes/fake_platform.h"
+#include "game/consistency.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 
@@ -53,6 +54,8 @@ struct ViewFixture {
         ++view.m_unitTotal;
     }
     int P(const char* abbrev) const { return view.FindProvince(abbrev); }
+    // Counts agree with the board, owners and types are in range, units stand where they can.
+    std::vector<std::string> Inconsistencies() const { return FindInconsistencies(view); }
 };
 
 }  // namespace envoy::testing
