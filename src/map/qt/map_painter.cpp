@@ -1,21 +1,40 @@
-// Placeholder drawing until the map pictures exist.
 #include "map/qt/map_painter.h"
 
-namespace envoy::qt {
+#include <QString>
 
+// The pictures are compiled into the window layer; a static library needs its resources
+// registered by name, outside any namespace.
+static void InitPictureResources() {
+    static const bool kRegistered = [] {
+        Q_INIT_RESOURCE(envoy_pictures);
+        return true;
+    }();
+    static_cast<void>(kRegistered);
+}
+
+namespace envoy::qt {
 namespace {
-QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QColor ToQColor(Colour c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QImage LoadPicture(const QString& name) {
+    QImage image(QStringLiteral(":/envoy/") + name);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 const MapPictures& MapPictures::Get() {
     static const MapPictures kPictures = [] {
+        InitPictureResources();
         MapPictures pictures;
-        pictures.images[0] = QImage(kMapWidth, kMapHeight, QImage::Format_RGB32);
-        pictures.images[0].fill(Qt::cyan);
-        for (int slot = 1; slot <= 14; ++slot) {
-            QImage icon(kIconWidth, kIconHeight, QImage::Format_RGB32);
-            icon.fill(ToQColor(PowerColour((slot - 1) % 7 + 1)));
-            pictures.images[slot] = icon;
+        pictures.images[0] = LoadPicture(QStringLiteral("map.png"));
+        for (int power = 1; power <= kPowerCount; ++power) {
+            pictures.images[power] = LoadPicture(QStringLiteral("army%1.png").arg(power));
+            pictures.images[power + kPowerCount] =
+                LoadPicture(QStringLiteral("fleet%1.png").arg(power));
         }
         return pictures;
     }();
@@ -23,10 +42,10 @@ const MapPictures& MapPictures::Get() {
 }
 
 int IconSlot(const ProvinceRecord& province) {
-    if (province.unitOwner == 0) {
+    if (province.unitOwner < 1 || province.unitOwner > kPowerCount) {
         return 0;
     }
-    return province.unitType == kFleet ? province.unitOwner + 7 : province.unitOwner;
+    return province.unitType == kFleet ? province.unitOwner + kPowerCount : province.unitOwner;
 }
 
 void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target) {
@@ -38,36 +57,49 @@ void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target) {
             painter.drawImage(r.unitX, r.unitY, pictures.images[slot]);
         }
     }
+    // Markers go over the icons, so a marker that overlaps an icon stays visible.
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];
-        if (r.scOwner != 0) {
-            painter.fillRect(QRect(r.scRect.left, r.scRect.top, kCentreMarkerSize, kCentreMarkerSize),
-                             ToQColor(PowerColour(r.scOwner)));
+        if (r.scOwner >= 1 && r.scOwner <= kPowerCount) {
+            painter.fillRect(QRect(r.scRect.left, r.scRect.top, r.scRect.right - r.scRect.left,
+                                   r.scRect.bottom - r.scRect.top),
+                             ToQColor(view.m_powers[r.scOwner].colour));
         }
     }
+    // Order numbers belong to the screen: paper shows the position only.
     if (target == PaintTarget::Screen) {
         for (int n = 1; n <= view.m_orderCount; ++n) {
-            const auto& r = view.m_provinces[view.m_orders[n].unitProvince];
-            PaintMoveNumber(painter, r.unitX + 1, r.unitY + 1, n);
+            const int unit = view.m_orders[n].unitProvince;
+            if (unit >= 1 && unit <= kProvinceCount) {
+                const auto& r = view.m_provinces[unit];
+                PaintMoveNumber(painter, r.unitX + 1, r.unitY + 1, n);
+            }
         }
     }
 }
 
 void PaintMoveNumber(QPainter& painter, int x, int y, int number) {
-    QFont font;
-    font.setPixelSize(9);
-    painter.setFont(font);
+    constexpr int kCellWidth = 6;
+    constexpr int kCellHeight = 9;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(kCellHeight);
+    font.setStyleStrategy(QFont::NoAntialias);
     const QString text = QString::number(number);
-    const QRect box(x, y, 6 * static_cast<int>(text.size()), 9);
+    const QRect box(x, y, kCellWidth * static_cast<int>(text.size()), kCellHeight);
+    painter.save();
+    painter.setFont(font);
     painter.fillRect(box, Qt::white);
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 QImage BuildBarButtonImage(int index) {
-    QImage image(kIconWidth, kIconHeight, QImage::Format_RGB32);
-    image.fill(ToQColor(PowerColour(index % 7 + 1)));
-    return image;
+    if (index < 0 || index >= 3 * kPowerCount) {
+        return {};
+    }
+    InitPictureResources();
+    return LoadPicture(QStringLiteral("button%1.png").arg(index));
 }
 
 }  // namespace envoy::qt

@@ -1,0 +1,138 @@
+#include "map/qt/art/map_art.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <vector>
+
+namespace envoy::art {
+namespace {
+
+QColor PowerQColor(int power) {
+    const Colour c = PowerColour(power);
+    return {RedOf(c), GreenOf(c), BlueOf(c)};
+}
+
+// The silhouette is white where black would vanish into the background.
+QColor SilhouetteColour(int power) {
+    return power == 4 || power == 6 ? Qt::white : Qt::black;
+}
+
+QPolygon Polygon(std::initializer_list<QPoint> points) {
+    return QPolygon(QList<QPoint>(points));
+}
+
+void DrawTank(QPainter& painter, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    // Tracks with rounded ends, the hull, the turret and the gun.
+    painter.drawPolygon(Polygon({{6, 12}, {23, 12}, {25, 14}, {23, 16}, {6, 16}, {4, 14}}));
+    painter.drawRect(8, 9, 14, 3);
+    painter.drawRect(11, 6, 7, 3);
+    painter.drawRect(18, 7, 8, 1);
+    painter.setBrush(colour == Qt::white ? Qt::black : Qt::white);
+    for (int x = 7; x <= 21; x += 4) {
+        painter.drawRect(x, 14, 1, 1);  // road wheels
+    }
+}
+
+void DrawShip(QPainter& painter, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    // Hull with a raked bow, bridge, funnel and mast.
+    painter.drawPolygon(Polygon({{3, 12}, {27, 12}, {24, 16}, {6, 16}}));
+    painter.drawRect(9, 9, 11, 3);
+    painter.drawRect(12, 6, 3, 3);
+    painter.drawRect(17, 4, 1, 5);
+    painter.drawRect(7, 10, 1, 2);
+    painter.drawRect(22, 10, 2, 2);
+}
+
+void DrawFrame(QImage& image) {
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
+}
+
+}  // namespace
+
+QFont LabelFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(9);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
+                        std::span<const CentreSquare> squares) {
+    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    const RegionRaster raster(geometry);
+    std::vector<bool> water(geometry.regions.size() + 1, false);
+    for (std::size_t r = 0; r < geometry.regions.size(); ++r) {
+        const int p =
+            geometry.regions[r].isProvince ? start.FindProvince(geometry.regions[r].name) : 0;
+        water[r + 1] = p != 0 && start.m_provinces[p].terrain == kWater;
+    }
+    for (int y = 0; y < kMapHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kMapWidth; ++x) {
+            const bool edge = x == 0 || y == 0 || x == kMapWidth - 1 || y == kMapHeight - 1;
+            const QColor& colour = edge || raster.IsBorder(x, y) ? kBorderColour
+                                   : water[raster.At(x, y)]      ? kWaterColour
+                                                                 : kLandColour;
+            line[x] = colour.rgb();
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    for (const auto& square : squares) {
+        const auto [x, y] = square.topLeft;
+        painter.fillRect(x - 1, y - 1, kCentreMarkerSize + 2, kCentreMarkerSize + 2, kBorderColour);
+        painter.fillRect(x, y, kCentreMarkerSize, kCentreMarkerSize, kCentreColour);
+    }
+    painter.setFont(LabelFont());
+    painter.setPen(Qt::black);
+    for (const auto& region : geometry.regions) {
+        if (region.isProvince) {
+            const QRect box(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20);
+            painter.drawText(box, Qt::AlignCenter, QString::fromStdString(region.label));
+        }
+    }
+    return image;
+}
+
+QImage RenderUnitIcon(int power, UnitType type) {
+    QImage image(kIconWidth, kIconHeight, QImage::Format_RGB32);
+    image.fill(PowerQColor(power));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (type == kFleet) {
+            DrawShip(painter, SilhouetteColour(power));
+        } else {
+            DrawTank(painter, SilhouetteColour(power));
+        }
+    }
+    DrawFrame(image);
+    return image;
+}
+
+QImage RenderBuildBarButton(int index) {
+    const int power = index % kPowerCount + 1;
+    if (index < 2 * kPowerCount) {
+        return RenderUnitIcon(power, index < kPowerCount ? kArmy : kFleet);
+    }
+    // A supply-centre button: the power's marker on the grey of an unowned centre.
+    QImage image(kIconWidth, kIconHeight, QImage::Format_RGB32);
+    image.fill(kCentreColour);
+    {
+        QPainter painter(&image);
+        painter.fillRect(9, 4, 12, 12, Qt::black);
+        painter.fillRect(10, 5, 10, 10, PowerQColor(power));
+    }
+    DrawFrame(image);
+    return image;
+}
+
+}  // namespace envoy::art

@@ -1,0 +1,36 @@
+#pragma once
+// Draws the pictures of the map display from their sources: the map picture from the vector
+// description of the map, the unit icons and the Build Bar buttons from code. The build runs
+// this once and embeds the results; tests run it again to compare.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <span>
+
+#include "game/game_state.h"
+#include "map/map_geometry.h"
+#include "map/map_tables.h"
+
+namespace envoy::art {
+
+inline const QColor kLandColour{255, 255, 255};
+inline const QColor kWaterColour{0, 255, 255};
+inline const QColor kBorderColour{0, 0, 0};
+inline const QColor kCentreColour{128, 128, 128};
+
+// The font of the printed province labels.
+QFont LabelFont();
+
+// The 667 x 613 map picture: land white, water cyan (terrain from the start position), black
+// borders, the printed labels and a framed grey square under every supply-centre marker.
+QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
+                        std::span<const CentreSquare> squares);
+
+// The 30 x 20 icon of a unit of power 1..7: army (tank) or fleet (ship).
+QImage RenderUnitIcon(int power, UnitType type);
+
+// Build Bar button 0..20: the armies, fleets and supply centres of powers 1..7 in turn.
+QImage RenderBuildBarButton(int index);
+
+}  // namespace envoy::art

@@ -1,0 +1,70 @@
+// Renders the map picture, the unit icons and the Build Bar buttons into a folder, with a
+// resource list that embeds them in the window layer.
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <fstream>
+#include <iostream>
+
+#include "game/start_position_source.h"
+#include "map/qt/art/map_art.h"
+
+namespace {
+
+bool Save(const QImage& image, const QString& folder, const QString& name, QTextStream& qrc) {
+    if (!image.save(folder + "/" + name, "PNG")) {
+        std::cerr << name.toStdString() << ": cannot be written\n";
+        return false;
+    }
+    qrc << "    <file>" << name << "</file>\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: make_map_pictures MAP.txt START_POSITION.txt OUTPUT_FOLDER\n";
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    std::ifstream mapIn(argv[1]);
+    const auto map = envoy::ParseMapGeometry(mapIn);
+    if (!map.geometry) {
+        std::cerr << argv[1] << ": " << map.error << '\n';
+        return 1;
+    }
+    std::ifstream startIn(argv[2]);
+    const auto start = envoy::ParseStartPosition(startIn);
+    if (!start.state) {
+        std::cerr << argv[2] << ": " << start.error << '\n';
+        return 1;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[3]);
+    QString qrcText;
+    QTextStream qrc(&qrcText);
+    qrc << "<RCC>\n  <qresource prefix=\"/envoy\">\n";
+    bool ok =
+        Save(envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares()),
+             folder, "map.png", qrc);
+    for (int power = 1; power <= envoy::kPowerCount; ++power) {
+        ok = ok && Save(envoy::art::RenderUnitIcon(power, envoy::kArmy), folder,
+                        QString("army%1.png").arg(power), qrc);
+        ok = ok && Save(envoy::art::RenderUnitIcon(power, envoy::kFleet), folder,
+                        QString("fleet%1.png").arg(power), qrc);
+    }
+    for (int index = 0; index < 3 * envoy::kPowerCount; ++index) {
+        ok = ok && Save(envoy::art::RenderBuildBarButton(index), folder,
+                        QString("button%1.png").arg(index), qrc);
+    }
+    qrc << "  </qresource>\n</RCC>\n";
+    qrc.flush();
+    QFile qrcFile(folder + "/envoy_pictures.qrc");
+    if (!ok || !qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrcText.toUtf8()) < 0) {
+        std::cerr << "pictures could not be written\n";
+        return 1;
+    }
+    return 0;
+}
