@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/about_dialog.h"
@@ -92,9 +93,38 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     move(0, 0);
     m_mapView->setFocus();
 
-    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &CMainFrame::UpdateCommandStates);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// Every change of the game's state starts from some input; once the events it caused are
+// handled, the program is idle and the commands, panes and title catch up.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::Leave:
+        case QEvent::WindowActivate:
+            ScheduleIdleUpdate();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::ScheduleIdleUpdate() {
+    if (!m_idleUpdatePending) {
+        m_idleUpdatePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_idleUpdatePending = false;
+            UpdateCommandStates();
+        });
     }
 }
 

@@ -69,8 +69,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ScheduleIdleUpdate();
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
@@ -107,6 +109,7 @@ private:
     std::map<int, QAction*> m_actions;
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
+    bool m_idleUpdatePending = false;
 };
 
 }  // namespace envoy::qt
