@@ -90,8 +90,10 @@ void CBuildGameDlg::CloseWindow() {
     }
 }
 
+// The window has no close box; a close that the user forces anyway is refused, while the
+// program's own ending closes it like every other window.
 void CBuildGameDlg::closeEvent(QCloseEvent* event) {
-    if (!m_closing) {
+    if (event->spontaneous() && !m_closing) {
         event->ignore();
     }
 }

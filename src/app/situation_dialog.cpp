@@ -1,6 +1,5 @@
 #include "app/situation_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,12 +27,11 @@ CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget*
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_edit);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->setCenterButtons(true);
-    layout->addWidget(buttons);
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_selectAll, &QAction::triggered, this, [this] {
         m_edit->setFocus();
         m_edit->selectAll();

@@ -10,7 +10,7 @@ namespace envoy::qt {
 void PlaceOnScreen(QWidget& window, QPoint topLeft) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        const QSize size = window.frameGeometry().size().expandedTo(window.sizeHint());
+        const QSize size = window.size().expandedTo(window.minimumSizeHint());
         topLeft.setX(std::clamp(topLeft.x(), area.left(),
                                 std::max(area.left(), area.right() + 1 - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), area.top(),
