@@ -1,20 +1,19 @@
-// Until the window exists: load the start position and say so.
-#include <iostream>
+// Envoy: keeps, plays and adjudicates a game of Statecraft.
+#include <QApplication>
 
-#include "game/envoy_doc.h"
+#include "app/envoy_app.h"
+#include "app/main_frame.h"
 
-namespace {
-class ConsolePlatform;
-}
-
-int main(int, char** argv) {
-    envoy::CEnvoyDoc doc(envoy::DataFiles::ForExecutable(argv[0]));
-    const auto found = doc.Files().Find(envoy::kStartPositionFile);
-    if (!found || doc.OnOpenDocument(*found) != envoy::OpenResult::Ok) {
-        std::cerr << "The file 'envoy._ps' wasn't found.\n";
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    envoy::qt::ConfigureApplication(application);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const auto frame = envoy::qt::StartEnvoy(
+        arguments,
+        envoy::DataFiles::ForExecutable(QApplication::applicationFilePath().toStdString()));
+    if (!frame) {
         return 1;
     }
-    std::cout << "Envoy: start position loaded, " << doc.m_powers[1].name << " to "
-              << doc.m_powers[7].name << ", Spring " << doc.m_year << ".\n";
-    return 0;
+    return QApplication::exec();
 }

@@ -1,0 +1,31 @@
+#include "app/build_bar.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QToolButton>
+
+#include "game/types.h"
+
+namespace envoy::qt {
+
+CBuildBar::CBuildBar(const std::array<QAction*, kButtonCount>& actions, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::CustomizeWindowHint) {
+    setWindowTitle(tr("Build Bar"));
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (int i = 0; i < kButtonCount; ++i) {
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(actions[static_cast<std::size_t>(i)]);
+        button->setIconSize(QSize(kIconWidth, kIconHeight));
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(button, i / kButtonsPerRow, i % kButtonsPerRow);
+        m_buttons[static_cast<std::size_t>(i)] = button;
+    }
+    hide();
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,538 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/about_dialog.h"
+#include "app/app_images.h"
+#include "app/build_bar.h"
+#include "app/map_widget.h"
+#include "app/qt_platform.h"
+#include "app/qt_text.h"
+#include "game/command_ids.h"
+#include "map/qt/map_painter.h"
+
+namespace envoy::qt {
+namespace {
+
+namespace C = envoy::Command;
+
+const QString kFileFilter = QStringLiteral("Statecraft games (*.stc)");
+const QString kDefaultSuffix = QStringLiteral("stc");
+
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+// The entry line, followed while a province name is being typed by the letters so far.
+QString EntryPaneText(const std::string& entry, const std::string& typed) {
+    if (typed.empty()) {
+        return ToQt(entry);
+    }
+    const bool needsBlank = !entry.empty() && entry.back() != ' ';
+    return ToQt(entry + (needsBlank ? " " : "") + typed + "_");
+}
+
+void SetTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+QLabel* MakePane(int width) {
+    auto* pane = new QLabel(QStringLiteral(" "));
+    pane->setFixedWidth(width);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    return pane;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
+    : QMainWindow(parent),
+      m_doc(std::move(dataFiles)),
+      m_platform(std::make_unique<QtPlatform>(*this)),
+      m_view(m_doc, *m_platform) {
+    setWindowIcon(ProgramIcon());
+    m_mapView = new CMapView(m_view, this);
+    setCentralWidget(m_mapView);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    std::array<QAction*, CBuildBar::kButtonCount> buildBarActions{};
+    for (int i = 0; i < CBuildBar::kButtonCount; ++i) {
+        QAction* action = Action(C::kFirstArmyButton + i);
+        action->setIcon(QIcon(QPixmap::fromImage(BuildBarButtonImage(i))));
+        buildBarActions[static_cast<std::size_t>(i)] = action;
+    }
+    m_buildBar = new CBuildBar(buildBarActions, this);
+    CreateStatusBar();
+
+    m_recentFiles.Load();
+    RefreshRecentFileMenu();
+    m_chooseFile = [this](bool save, const QString& suggestion) {
+        return DefaultChooseFile(save, suggestion);
+    };
+
+    resize(kMainWindowWidth, kMainWindowHeight);
+    move(0, 0);
+    m_mapView->setFocus();
+
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// Every change of the game's state starts from some input; once the events it caused are
+// handled, the program is idle and the commands, panes and title catch up.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::Leave:
+        case QEvent::WindowActivate:
+            ScheduleIdleUpdate();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::ScheduleIdleUpdate() {
+    if (!m_idleUpdatePending) {
+        m_idleUpdatePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_idleUpdatePending = false;
+            UpdateCommandStates();
+        });
+    }
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandInfo& command : Commands()) {
+        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        if (*command.shortcut != '\0') {
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+        }
+        action->setStatusTip(QString::fromLatin1(command.prompt));
+        if (*command.toolTip != '\0') {
+            action->setToolTip(QString::fromLatin1(command.toolTip));
+        }
+        if (command.image >= 0) {
+            action->setIcon(QIcon(ToolBarImage(command.image)));
+        }
+        action->setCheckable(command.checkable);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_actions[id] = action;
+    }
+    // The help keys open Envoy's own help.
+    for (const char* key : {"F1", "Shift+F1"}) {
+        auto* help = new QAction(this);
+        help->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        help->setShortcutContext(Qt::ApplicationShortcut);
+        connect(help, &QAction::triggered, this, [this] { OnCommand(C::kHelp); });
+        addAction(help);
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    for (int id : {C::kNew, C::kOpen, C::kBuild, C::kModify}) {
+        m_fileMenu->addAction(Action(id));
+    }
+    m_fileMenu->addSeparator();
+    for (int id : {C::kSave, C::kSaveAs, C::kPrint, C::kPrintPreview}) {
+        m_fileMenu->addAction(Action(id));
+    }
+    m_recentSeparator = m_fileMenu->addSeparator();
+    m_recentPlaceholder = m_fileMenu->addAction(tr("Recent File"));
+    m_recentPlaceholder->setEnabled(false);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+        m_fileMenu->addAction(action);
+        m_recentActions[static_cast<std::size_t>(i)] = action;
+    }
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(C::kExit));
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar}) {
+        view->addAction(Action(id));
+    }
+
+    QMenu* actions = menuBar()->addMenu(tr("&Actions"));
+    for (int id : {C::kSupports, C::kConvoys, C::kEnter, C::kReset}) {
+        actions->addAction(Action(id));
+    }
+    actions->addSeparator();
+    actions->addAction(Action(C::kBack));
+    actions->addAction(Action(C::kForward));
+    actions->addSeparator();
+    actions->addAction(Action(C::kResults));
+    actions->addSeparator();
+    actions->addAction(Action(C::kFastEntry));
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(Action(C::kHelp));
+    help->addAction(Action(C::kRules));
+    help->addSeparator();
+    help->addAction(Action(C::kAbout));
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = addToolBar(tr("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    constexpr int kSeparator = 0;
+    for (int id : {C::kNew, C::kOpen, C::kBuild, C::kSave, kSeparator, C::kSupports, C::kConvoys,
+                   C::kEnter, C::kReset, kSeparator, C::kBack, C::kForward, kSeparator,
+                   C::kFastEntry, kSeparator, C::kAbout}) {
+        if (id == kSeparator) {
+            m_toolBar->addSeparator();
+        } else {
+            m_toolBar->addAction(Action(id));
+        }
+    }
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_entryPane = MakePane(200);
+    m_hoverPane = MakePane(55);
+    m_captionPane = MakePane(100);
+    for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
+        statusBar()->addPermanentWidget(pane);
+    }
+    statusBar()->showMessage(tr("Ready"));
+}
+
+void CMainFrame::RefreshRecentFileMenu() {
+    const QStringList& files = m_recentFiles.Files();
+    m_recentPlaceholder->setVisible(files.isEmpty());
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = m_recentActions[static_cast<std::size_t>(i)];
+        const bool used = i < files.size();
+        action->setVisible(used);
+        if (used) {
+            action->setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            action->setStatusTip(files[i]);
+        }
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (C::IsBuildBarButton(id)) {
+        if (id < C::kFirstCentreButton) {
+            m_view.SelectBuildUnit(id);
+        } else {
+            m_view.SelectBuildCentre(id);
+        }
+        return;
+    }
+    switch (id) {
+        case C::kNew:
+            FileNew();
+            break;
+        case C::kOpen:
+            FileOpen();
+            break;
+        case C::kBuild:
+            m_view.BuildGame();
+            break;
+        case C::kModify:
+            m_view.ModifyGame();
+            break;
+        case C::kSave:
+            FileSave();
+            break;
+        case C::kSaveAs:
+            FileSaveAs();
+            break;
+        case C::kPrint:
+            FilePrint();
+            break;
+        case C::kPrintPreview:
+            FilePrintPreview();
+            break;
+        case C::kExit:
+            close();
+            break;
+        case kViewToolBar:
+            m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
+            break;
+        case kViewStatusBar:
+            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+            break;
+        case C::kBuildBar:
+            ToggleBuildBar();
+            break;
+        case C::kSupports:
+            m_view.OnSupports();
+            break;
+        case C::kConvoys:
+            m_view.OnConvoys();
+            break;
+        case C::kEnter:
+            m_view.EnterMove();
+            break;
+        case C::kReset:
+            m_view.ResetMove();
+            break;
+        case C::kBack:
+            m_view.OnBack();
+            break;
+        case C::kForward:
+            m_view.OnForward();
+            break;
+        case C::kResults:
+            m_view.ShowSituation();
+            break;
+        case C::kFastEntry:
+            m_view.OnFastEntry();
+            break;
+        case C::kHelp:
+            m_view.ShowHelp();
+            break;
+        case C::kRules:
+            m_view.ShowRules();
+            break;
+        case C::kAbout: {
+            CAboutDlg about(this);
+            about.exec();
+            break;
+        }
+        default:
+            break;
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (const auto& [id, action] : m_actions) {
+        CommandState state{true, false};
+        if (IsViewCommand(id)) {
+            state = m_view.UpdateCommand(id);
+        } else if (id == C::kSave || id == C::kSaveAs) {
+            state.enabled = m_doc.IsModified();
+        } else if (id == kViewToolBar) {
+            state.checked = m_toolBar->isVisibleTo(this);
+        } else if (id == kViewStatusBar) {
+            state.checked = statusBar()->isVisibleTo(this);
+        } else if (id == C::kBuildBar) {
+            state.checked = m_buildBar->isVisible();
+        }
+        if (action->isEnabled() != state.enabled) {
+            action->setEnabled(state.enabled);
+        }
+        if (action->isCheckable() && action->isChecked() != state.checked) {
+            action->setChecked(state.checked);
+        }
+    }
+    SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
+    SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
+    SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
+    if (statusBar()->currentMessage().isEmpty()) {
+        statusBar()->showMessage(tr("Ready"));
+    }
+    const QString title = ToQt(m_doc.Title()) + QStringLiteral(" - Envoy");
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+}
+
+void CMainFrame::PlaceBuildBar() {
+    const QRect frame = frameGeometry();
+    m_buildBar->move(frame.right() + 1 - kBuildBarOffset, frame.top());
+}
+
+void CMainFrame::ToggleBuildBar() {
+    const bool show = !m_buildBar->isVisible();
+    PlaceBuildBar();
+    m_buildBar->setVisible(show);
+}
+
+// --- Files ---
+
+bool CMainFrame::NewGame() {
+    if (!m_doc.OnNewDocument(*m_platform)) {
+        return false;
+    }
+    m_view.OnInitialUpdate();
+    UpdateCommandStates();
+    return true;
+}
+
+bool CMainFrame::OpenGame(const QString& path) {
+    switch (m_doc.OnOpenDocument(ToPath(path))) {
+        case OpenResult::Ok:
+            m_view.OnInitialUpdate();
+            m_recentFiles.Add(path);
+            RefreshRecentFileMenu();
+            UpdateCommandStates();
+            return true;
+        case OpenResult::UnexpectedFormat:
+            ShowFrameworkMessage(QString::fromLatin1(kUnexpectedFormat));
+            return false;
+        case OpenResult::OpenFailed:
+            break;
+    }
+    ShowFrameworkMessage(QString::fromLatin1(kFailedToOpen));
+    return false;
+}
+
+bool CMainFrame::SaveGame(const QString& path) {
+    if (!m_doc.OnSaveDocument(ToPath(path))) {
+        ShowFrameworkMessage(QString::fromLatin1(kFailedToSave));
+        return false;
+    }
+    m_recentFiles.Add(path);
+    RefreshRecentFileMenu();
+    UpdateCommandStates();
+    return true;
+}
+
+void CMainFrame::FileNew() {
+    if (SaveModified()) {
+        NewGame();
+    }
+}
+
+void CMainFrame::FileOpen() {
+    if (!SaveModified()) {
+        return;
+    }
+    const QString path = m_chooseFile(false, QString());
+    if (!path.isEmpty()) {
+        OpenGame(path);
+    }
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+    if (index >= m_recentFiles.Files().size() || !SaveModified()) {
+        return;
+    }
+    // A file that can no longer be opened leaves the list.
+    if (!OpenGame(m_recentFiles.Files()[index])) {
+        m_recentFiles.Remove(index);
+        RefreshRecentFileMenu();
+    }
+}
+
+bool CMainFrame::FileSave() {
+    if (m_doc.PathName().empty()) {
+        return FileSaveAs();
+    }
+    return SaveGame(QString::fromStdString(m_doc.PathName().string()));
+}
+
+bool CMainFrame::FileSaveAs() {
+    QString suggestion = QString::fromStdString(m_doc.PathName().string());
+    if (suggestion.isEmpty()) {
+        suggestion = QDir::current().filePath(ToQt(m_doc.Title()));
+    }
+    QString path = m_chooseFile(true, suggestion);
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".") + kDefaultSuffix;
+    }
+    return SaveGame(path);
+}
+
+bool CMainFrame::SaveModified() {
+    if (!m_doc.IsModified()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    tr("Save changes to %1?").arg(ToQt(m_doc.Title())),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return FileSave();
+        case QMessageBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::ShowFrameworkMessage(const QString& text) {
+    m_platform->MessageBox(FromQt(text), kApplicationTitle, MessageIcon::Exclamation,
+                           MessageButtons::Ok);
+}
+
+QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
+    QFileDialog dialog(this, save ? tr("Save As") : tr("Open"), suggestion, kFileFilter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(kDefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().front();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (SaveModified()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// --- Printing: one page, map pixels unscaled at screen resolution, no order numbers ---
+
+void CMainFrame::PrintPage(QPrinter& printer) {
+    QPainter painter(&printer);
+    PaintMap(painter, m_view, PaintTarget::Printer);
+}
+
+void CMainFrame::FilePrint() {
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintPage(printer);
+    }
+}
+
+void CMainFrame::FilePrintPreview() {
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { PrintPage(*target); });
+    preview.exec();
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,115 @@
+#pragma once
+// The main window: menus, tool bar, status bar, the Build Bar and the map view, with the
+// document and the view of the one game it shows. It routes every command to the view or to
+// its own file, print and bar handling, and refreshes command states whenever it is idle.
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/command_table.h"
+#include "app/recent_files.h"
+#include "game/envoy_doc.h"
+#include "game/envoy_view.h"
+
+class QLabel;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+namespace envoy::qt {
+
+class CBuildBar;
+class CMapView;
+class QtPlatform;
+
+inline constexpr int kMainWindowWidth = 680;
+inline constexpr int kMainWindowHeight = 725;
+// The Build Bar floats this far left of the main window's right edge.
+inline constexpr int kBuildBarOffset = 308;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks for the name of a game file to open (save false) or to save to (save true); an
+    // empty result cancels.
+    using FileChooser = std::function<QString(bool save, const QString& suggestion)>;
+
+    explicit CMainFrame(DataFiles dataFiles, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CEnvoyDoc& Document() { return m_doc; }
+    CEnvoyView& View() { return m_view; }
+    CMapView* MapView() const { return m_mapView; }
+    CBuildBar* BuildBar() const { return m_buildBar; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QLabel* EntryPane() const { return m_entryPane; }
+    QLabel* HoverPane() const { return m_hoverPane; }
+    QLabel* CaptionPane() const { return m_captionPane; }
+    QAction* Action(int id) const;
+    const QStringList& RecentFiles() const { return m_recentFiles.Files(); }
+
+    // Runs a command of the menus, the tool bar or the Build Bar.
+    void OnCommand(int id);
+
+    // Loads the start position into the view; false (game unchanged) when it cannot be read.
+    bool NewGame();
+    // Opens a game file into the view, reporting a failure; false when it fails.
+    bool OpenGame(const QString& path);
+    bool SaveGame(const QString& path);
+
+    // The idle-time refresh of command states, status-bar panes and title.
+    void UpdateCommandStates();
+    // Floats the Build Bar at its place beside the top-right of the main window.
+    void PlaceBuildBar();
+    void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScheduleIdleUpdate();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RefreshRecentFileMenu();
+
+    void FileNew();
+    void FileOpen();
+    void OpenRecentFile(int index);
+    bool FileSave();
+    bool FileSaveAs();
+    // Asks whether to save a modified game: false when the user cancels or the save fails.
+    bool SaveModified();
+    void FilePrint();
+    void FilePrintPreview();
+    void PrintPage(QPrinter& printer);
+    void ToggleBuildBar();
+    void ShowFrameworkMessage(const QString& text);
+    QString DefaultChooseFile(bool save, const QString& suggestion);
+
+    CEnvoyDoc m_doc;
+    std::unique_ptr<QtPlatform> m_platform;
+    CEnvoyView m_view;
+    CMapView* m_mapView = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    CBuildBar* m_buildBar = nullptr;
+    QLabel* m_entryPane = nullptr;
+    QLabel* m_hoverPane = nullptr;
+    QLabel* m_captionPane = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    std::array<QAction*, kRecentFileCount> m_recentActions{};
+    std::map<int, QAction*> m_actions;
+    RecentFileList m_recentFiles{kRecentFileCount};
+    FileChooser m_chooseFile;
+    bool m_idleUpdatePending = false;
+};
+
+}  // namespace envoy::qt

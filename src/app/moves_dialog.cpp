@@ -1,0 +1,85 @@
+#include "app/moves_dialog.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/window_placement.h"
+#include "game/envoy_view.h"
+
+namespace envoy::qt {
+
+CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_list(new QListWidget),
+      m_delete(new QPushButton(tr("&Delete Move"))),
+      m_startAgain(new QPushButton(tr("&Start again"))),
+      m_adjudicate(new QPushButton(tr("&Adjudicate"))) {
+    setWindowTitle(tr("Moves"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_delete->setAutoDefault(false);
+    m_startAgain->setAutoDefault(false);
+    m_adjudicate->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(m_list, 1);
+    for (QPushButton* button : {m_delete, m_startAgain, m_adjudicate}) {
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+
+    // Each of these may close this very dialog; CloseWindow only schedules the deletion.
+    connect(m_delete, &QPushButton::clicked, this, [&view] { view.OnDeleteMove(); });
+    connect(m_startAgain, &QPushButton::clicked, this, [&view] { view.ClearMoves(); });
+    connect(m_adjudicate, &QPushButton::clicked, this, [&view] { view.Adjudicate(); });
+
+    resize(DialogSize(75, 226));
+    PlaceOnScreen(*this, DialogUnits(780, 0));
+}
+
+void CMovesDlg::AddLine(const std::string& text) {
+    m_list->addItem(ToQt(text));
+}
+
+bool CMovesDlg::SetSelection(int line) {
+    if (line < 0 || line >= m_list->count()) {
+        m_list->clearSelection();
+        m_list->setCurrentRow(-1);
+        return false;
+    }
+    m_list->setCurrentRow(line);
+    return true;
+}
+
+int CMovesDlg::Selection() const {
+    const auto selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->row(selected.front());
+}
+
+int CMovesDlg::LineCount() const {
+    return m_list->count();
+}
+
+void CMovesDlg::DeleteLine(int line) {
+    delete m_list->takeItem(line);
+}
+
+void CMovesDlg::CloseWindow() {
+    if (!m_closing) {
+        m_closing = true;
+        hide();
+        deleteLater();
+    }
+}
+
+// The window has no close box; a close that the user forces anyway is refused, while the
+// program's own ending closes it like every other window.
+void CMovesDlg::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && !m_closing) {
+        event->ignore();
+    }
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,111 @@
+#include "app/qt_platform.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/build_bar.h"
+#include "app/build_game_dialog.h"
+#include "app/coast_dialog.h"
+#include "app/main_frame.h"
+#include "app/map_widget.h"
+#include "app/moves_dialog.h"
+#include "app/qt_text.h"
+#include "app/situation_dialog.h"
+#include "game/command_ids.h"
+
+namespace envoy::qt {
+namespace {
+
+QRect ToQRect(const MapRect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+}  // namespace
+
+MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string& caption,
+                                     MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+        ToQt(caption), ToQt(text),
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        &m_frame);
+    const int answer = box.exec();
+    if (buttons == MessageButtons::Ok) {
+        return MessageAnswer::Ok;
+    }
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtPlatform::ShowTextWindow(const std::string& title, const std::string& text) {
+    CSituationDlg dialog(ToQt(title), ToQt(text), &m_frame);
+    dialog.exec();
+}
+
+int QtPlatform::AskCoast(int kind) {
+    CCoastDlg dialog(kind, &m_frame);
+    return dialog.Ask();
+}
+
+int QtPlatform::TrackContextMenu() {
+    QMenu menu(QStringLiteral(" "), m_frame.MapView()->Canvas());
+    menu.addAction(QStringLiteral("Supports"))->setData(Command::kSupports);
+    menu.addAction(QStringLiteral("Convoys"))->setData(Command::kConvoys);
+    const QAction* chosen = menu.exec(QCursor::pos());
+    return chosen == nullptr ? 0 : chosen->data().toInt();
+}
+
+void QtPlatform::InvalidateAll() {
+    m_frame.MapView()->Canvas()->update();
+}
+
+void QtPlatform::InvalidateMapRect(const MapRect& rect) {
+    m_frame.MapView()->Canvas()->update(ToQRect(rect));
+}
+
+// The paint draws every marker from the game state, so repainting its square is enough.
+void QtPlatform::PaintCentreMarker(const MapRect& rect, Colour) {
+    m_frame.MapView()->Canvas()->update(ToQRect(rect));
+}
+
+// The number lies on the icon at (x, y) - 1 and is drawn by the paint of that icon.
+void QtPlatform::DrawMoveNumber(int x, int y, int) {
+    m_frame.MapView()->Canvas()->update(QRect(x - 1, y - 1, kIconWidth, kIconHeight));
+}
+
+bool QtPlatform::IsBuildBarVisible() const {
+    return m_frame.BuildBar()->isVisible();
+}
+
+void QtPlatform::PlaceAndShowBuildBar(bool show) {
+    m_frame.PlaceBuildBar();
+    m_frame.BuildBar()->setVisible(show);
+}
+
+MovesDialog* QtPlatform::CreateMovesDialog() {
+    auto* dialog = new CMovesDlg(m_frame.View(), &m_frame);
+    dialog->show();
+    return dialog;
+}
+
+void QtPlatform::DestroyMovesDialog(MovesDialog* dialog) {
+    if (auto* moves = dynamic_cast<CMovesDlg*>(dialog)) {
+        moves->CloseWindow();
+    }
+}
+
+BuildGameDialog* QtPlatform::CreateBuildGameDialog(int seasonIndex, int yearIndex) {
+    auto* dialog = new CBuildGameDlg(
+        m_frame.View(), seasonIndex, yearIndex,
+        [frame = &m_frame] { frame->OnCommand(Command::kNew); }, &m_frame);
+    dialog->show();
+    return dialog;
+}
+
+void QtPlatform::DestroyBuildGameDialog(BuildGameDialog* dialog) {
+    if (auto* building = dynamic_cast<CBuildGameDlg*>(dialog)) {
+        building->CloseWindow();
+    }
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,37 @@
+#pragma once
+// The window system as the game logic sees it, implemented with Qt widgets.
+
+#include "game/platform.h"
+
+namespace envoy::qt {
+
+class CMainFrame;
+
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(CMainFrame& frame) : m_frame(frame) {}
+
+    MessageAnswer MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                             MessageButtons buttons) override;
+    void ShowTextWindow(const std::string& title, const std::string& text) override;
+    int AskCoast(int kind) override;
+    int TrackContextMenu() override;
+
+    void InvalidateAll() override;
+    void InvalidateMapRect(const MapRect& rect) override;
+    void PaintCentreMarker(const MapRect& rect, Colour colour) override;
+    void DrawMoveNumber(int x, int y, int number) override;
+
+    bool IsBuildBarVisible() const override;
+    void PlaceAndShowBuildBar(bool show) override;
+
+    MovesDialog* CreateMovesDialog() override;
+    void DestroyMovesDialog(MovesDialog* dialog) override;
+    BuildGameDialog* CreateBuildGameDialog(int seasonIndex, int yearIndex) override;
+    void DestroyBuildGameDialog(BuildGameDialog* dialog) override;
+
+private:
+    CMainFrame& m_frame;
+};
+
+}  // namespace envoy::qt

@@ -1,0 +1,50 @@
+#include "app/situation_dialog.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/window_placement.h"
+
+namespace envoy::qt {
+
+CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent), m_edit(new QPlainTextEdit(this)) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* edit = menuBar->addMenu(tr("&Edit"));
+    m_selectAll = edit->addAction(tr("Select &All"));
+    m_selectAll->setStatusTip(tr("Selects the entire contents"));
+    m_copy = edit->addAction(tr("&Copy"));
+    m_copy->setStatusTip(tr("Copy the selection and put it on the Clipboard"));
+    layout->setMenuBar(menuBar);
+
+    m_edit->setReadOnly(true);
+    m_edit->setPlainText(text);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_edit);
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_selectAll, &QAction::triggered, this, [this] {
+        m_edit->setFocus();
+        m_edit->selectAll();
+    });
+    connect(m_copy, &QAction::triggered, m_edit, &QPlainTextEdit::copy);
+
+    resize(DialogSize(178, 184));
+    PlaceOnScreen(*this, DialogUnits(625, 0));
+}
+
+void CSituationDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_edit->setFocus();
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,322 @@
+// The main window: menus and bars, the status bar following the pointer, command states,
+// files and the Build Bar.
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <optional>
+
+#include "app/build_bar.h"
+#include "app/main_frame.h"
+#include "app/map_widget.h"
+#include "game/command_ids.h"
+#include "qt_support.h"
+
+namespace envoy::testing {
+namespace C = envoy::Command;
+
+namespace {
+
+// A map point inside the province with this abbreviation, found through the view's hit test.
+std::optional<QPoint> PointIn(const CEnvoyView& view, const std::string& abbrev) {
+    for (int y = 0; y < kMapHeight; y += 3) {
+        for (int x = 0; x < kMapWidth; x += 3) {
+            if (view.ProvinceAtPoint(x, y) == abbrev) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_folder;
+    std::unique_ptr<qt::CMainFrame> m_frame;
+
+    qt::CMainFrame& Frame() { return *m_frame; }
+    CEnvoyView& View() { return m_frame->View(); }
+
+private slots:
+    void initTestCase() { UseTemporarySettings(m_folder); }
+    void init() {
+        m_frame = qt::StartEnvoy({}, BuildDataFiles());
+        QVERIFY(m_frame);
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    void cleanup() { m_frame.reset(); }
+
+    void menusHaveTheirTextsAndOrder() {
+        QCOMPARE(ActionTexts(Frame().menuBar()->actions()),
+                 QStringList({"&File", "&View", "&Actions", "&Help"}));
+        const auto menu = [this](int index) {
+            return Frame().menuBar()->actions()[index]->menu()->actions();
+        };
+        QStringList file = ActionTexts(menu(0));
+        file.removeAll(QString());  // the unused places of the recent-file list
+        QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
+                                    "Save &As...", "&Print...", "Print Pre&view", "-",
+                                    "Recent File", "-", "E&xit"}));
+        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar"}));
+        QCOMPARE(ActionTexts(menu(2)),
+                 QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
+                              "-", "Resu&lts", "-", "Fast Entr&y"}));
+        QCOMPARE(ActionTexts(menu(3)),
+                 QStringList({"&Help ...", "&Rules...", "-", "&About Envoy..."}));
+
+        const std::pair<int, const char*> accelerators[] = {{C::kNew, "Ctrl+N"},
+                                                            {C::kOpen, "Ctrl+O"},
+                                                            {C::kBuild, "Ctrl+B"},
+                                                            {C::kModify, "Ctrl+M"},
+                                                            {C::kSave, "Ctrl+S"}};
+        for (const auto& [id, keys] : accelerators) {
+            QCOMPARE(Frame().Action(id)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
+        }
+        QCOMPARE(Frame().Action(C::kEnter)->statusTip(), QStringLiteral("Enter current move"));
+        QCOMPARE(Frame().Action(C::kRules)->statusTip(),
+                 QStringLiteral("The Rules of the game of Statecraft"));
+    }
+
+    void toolBarHasItsSixteenEntries() {
+        const auto actions = Frame().ToolBar()->actions();
+        QCOMPARE(actions.size(), 16);
+        QStringList tips;
+        for (const QAction* action : actions) {
+            tips << (action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+            if (!action->isSeparator()) {
+                QCOMPARE(action->icon().actualSize(QSize(16, 16)), QSize(16, 16));
+            }
+        }
+        QCOMPARE(tips,
+                 QStringList({"New", "Open", "Build", "Save", "-", "Supports", "Convoys", "Enter",
+                              "Reset", "-", "Back", "Forward", "-", "Fast Entry", "-", "About"}));
+        QVERIFY(Frame().Action(C::kFastEntry)->isCheckable());
+    }
+
+    void buildBarHasThreeRowsOfSeven() {
+        Frame().OnCommand(C::kBuildBar);
+        const qt::CBuildBar& bar = *Frame().BuildBar();
+        QCOMPARE(bar.findChildren<QToolButton*>().size(), 21);
+        QCOMPARE(bar.Button(0)->toolTip(), QStringLiteral("Turkish Army"));
+        QCOMPARE(bar.Button(8)->toolTip(), QStringLiteral("Russian Fleet"));
+        QCOMPARE(bar.Button(20)->toolTip(), QStringLiteral("Austrian SC"));
+        QCOMPARE(bar.Button(7)->x(), bar.Button(0)->x());
+        QVERIFY(bar.Button(7)->y() > bar.Button(6)->y());
+        QCOMPARE(bar.Button(6)->y(), bar.Button(0)->y());
+        QVERIFY(bar.Button(14)->y() > bar.Button(7)->y());
+    }
+
+    void statusBarFollowsThePointer() {
+        qt::MapCanvas* canvas = Frame().MapView()->Canvas();
+        for (const char* abbrev : {"Syr", "StP", "Spa", "Bar"}) {
+            const auto point = PointIn(View(), abbrev);
+            QVERIFY2(point, abbrev);
+            QTest::mouseMove(Frame().windowHandle(), canvas->mapTo(&Frame(), *point));
+            Idle();
+            QCOMPARE(Frame().HoverPane()->text(), QString::fromLatin1(abbrev));
+            QCOMPARE(canvas->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(canvas->cursor().hotSpot(), QPoint(6, 7));
+        }
+        if (const auto nowhere = PointIn(View(), "")) {
+            QTest::mouseMove(Frame().windowHandle(), canvas->mapTo(&Frame(), *nowhere));
+            Idle();
+            QCOMPARE(Frame().HoverPane()->text(), QString());
+            QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
+        }
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
+    }
+
+    void statusBarFollowsThePointerAfterScrolling() {
+        Frame().resize(300, 300);
+        Idle();
+        qt::CMapView* view = Frame().MapView();
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        Idle();
+        const QPoint offset = -view->Canvas()->pos();
+        QVERIFY(offset.x() > 300 && offset.y() > 300);
+        for (const char* abbrev : {"Syr", "Spa"}) {
+            // Syria lies in the bottom-right corner, in sight; Spain is scrolled out of it.
+            const auto point = PointIn(View(), abbrev);
+            QVERIFY(point);
+            const QPoint inViewport = *point - offset;
+            if (!view->viewport()->rect().contains(inViewport)) {
+                continue;
+            }
+            QTest::mouseMove(Frame().windowHandle(), view->viewport()->mapTo(&Frame(), inViewport));
+            Idle();
+            QCOMPARE(Frame().HoverPane()->text(), QString::fromLatin1(abbrev));
+        }
+        QCOMPARE(Frame().HoverPane()->text(), QStringLiteral("Syr"));
+    }
+
+    void commandStatesFollowTheView() {
+        const auto check = [this](const char* when) {
+            Frame().UpdateCommandStates();
+            for (const auto& command : qt::Commands()) {
+                if (!qt::IsViewCommand(command.id)) {
+                    continue;
+                }
+                const CommandState state = View().UpdateCommand(command.id);
+                const QAction* action = Frame().Action(command.id);
+                QVERIFY2(action->isEnabled() == state.enabled,
+                         qPrintable(QStringLiteral("%1 %2").arg(when).arg(command.id)));
+                if (action->isCheckable()) {
+                    QVERIFY2(action->isChecked() == state.checked,
+                             qPrintable(QStringLiteral("%1 %2").arg(when).arg(command.id)));
+                }
+            }
+        };
+        check("start");
+        View().m_entryText = "Vie";
+        View().m_supportsEnabled = View().m_convoysEnabled = View().m_resetEnabled = true;
+        check("unit named");
+        Frame().Action(C::kFastEntry)->trigger();
+        check("fast entry toggled");
+        View().m_mode = "BUILDGM";
+        View().m_buildCommand = C::kFirstFleetButton + 2;
+        check("building");
+        QCOMPARE(Frame().BuildBar()->Button(9)->isChecked(),
+                 View().UpdateCommand(C::kFirstFleetButton + 2).checked);
+        // The window layer's own rules.
+        QVERIFY(Frame().Action(C::kNew)->isEnabled());
+        QVERIFY(Frame().Action(qt::kViewToolBar)->isChecked());
+        QVERIFY(Frame().Action(qt::kViewStatusBar)->isChecked());
+        Frame().OnCommand(qt::kViewToolBar);
+        Idle();
+        QVERIFY(!Frame().ToolBar()->isVisible());
+        QVERIFY(!Frame().Action(qt::kViewToolBar)->isChecked());
+    }
+
+    void saveFollowsTheModifiedFlag() {
+        const QString path = m_folder.filePath(QStringLiteral("game.stc"));
+        ModalWatcher watcher;
+        Idle();
+        QVERIFY(!Frame().Action(C::kSave)->isEnabled());
+        QVERIFY(!Frame().Action(C::kSaveAs)->isEnabled());
+        View().StoreToDocument();
+        Frame().UpdateCommandStates();
+        QVERIFY(Frame().Action(C::kSave)->isEnabled());
+        QVERIFY(Frame().Action(C::kSaveAs)->isEnabled());
+
+        // Save As proposes the title and adds the default extension.
+        QString suggested;
+        Frame().SetFileChooser([&](bool save, const QString& suggestion) {
+            suggested = suggestion;
+            return save ? m_folder.filePath(QStringLiteral("game")) : path;
+        });
+        Frame().OnCommand(C::kSave);
+        QVERIFY(suggested.endsWith(QStringLiteral("Untitled")));
+        QVERIFY(QFile::exists(path));
+        Idle();
+        QCOMPARE(Frame().windowTitle(), QStringLiteral("game.stc - Envoy"));
+        QVERIFY(!Frame().Action(C::kSave)->isEnabled());
+
+        View().StoreToDocument();
+        Frame().OnCommand(C::kOpen);  // asks to save first; the watcher answers No
+        Idle();
+        QVERIFY(!Frame().Action(C::kSave)->isEnabled());
+        QCOMPARE(Frame().RecentFiles().value(0), path);
+    }
+
+    void cancellingTheSaveQuestionKeepsTheGame() {
+        View().m_provinces[1].unitOwner = 3;
+        View().StoreToDocument();
+        ModalWatcher watcher(QMessageBox::Cancel);
+        Frame().OnCommand(C::kNew);
+        QCOMPARE(watcher.seen.size(), 1u);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Save changes to Untitled?"));
+        QCOMPARE(View().m_provinces[1].unitOwner, 3);
+        QVERIFY(Frame().Document().IsModified());
+    }
+
+    void damagedFileLeavesTheGameAsItWas() {
+        const QString path = m_folder.filePath(QStringLiteral("damaged.stc"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(60, '\x01'));
+        file.close();
+        View().m_year = 1903;
+        ModalWatcher watcher;
+        QVERIFY(!Frame().OpenGame(path));
+        QCOMPARE(watcher.seen.size(), 1u);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy Windows Application"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format."));
+        QCOMPARE(View().m_year, 1903);
+        QCOMPARE(Frame().windowTitle(), QStringLiteral("Untitled - Envoy"));
+    }
+
+    void buildBarToggledTwice() {
+        qt::CBuildBar* bar = Frame().BuildBar();
+        const QPoint place(Frame().frameGeometry().right() + 1 - 308,
+                           Frame().frameGeometry().top());
+        Frame().OnCommand(C::kBuildBar);
+        Idle();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->pos(), place);
+        QVERIFY(Frame().Action(C::kBuildBar)->isChecked());
+
+        bar->move(20, 400);         // dragged away by the user
+        View().ShowBuildBar(true);  // already shown: it stays where it is
+        QCOMPARE(bar->pos(), QPoint(20, 400));
+
+        Frame().OnCommand(C::kBuildBar);
+        Idle();
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!Frame().Action(C::kBuildBar)->isChecked());
+        Frame().OnCommand(C::kBuildBar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->pos(), place);
+    }
+
+    void helpKeysAndCommandsOpenTheTextWindow() {
+        ModalWatcher watcher;
+        for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+            Frame().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+            QTest::keyClick(Frame().MapView()->Canvas(), Qt::Key_F1, modifier);
+        }
+        Frame().OnCommand(C::kResults);
+        QCOMPARE(watcher.seen.size(), 3u);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Help"));
+        QVERIFY(watcher.seen[0].text.startsWith(QStringLiteral("ENVOY")));
+        QVERIFY(!watcher.seen[0].text.contains('\r'));
+        QCOMPARE(watcher.seen[1].title, QStringLiteral("Help"));
+        QCOMPARE(watcher.seen[2].title, QStringLiteral("Current Situation"));
+        QVERIFY(watcher.seen[2].text.startsWith(QStringLiteral("Turkey: \n3 SC:  Smy Ank Con")));
+    }
+
+    void keysReachTheViewAsCharacters() {
+        const struct {
+            int key;
+            const char* text;
+            char expected;
+        } cases[] = {
+            {Qt::Key_Return, "\r", '\r'}, {Qt::Key_Enter, "\r", '\r'},
+            {Qt::Key_Escape, "\x1b", 27}, {Qt::Key_Backspace, "\b", '\b'},
+            {Qt::Key_V, "v", 'v'},        {Qt::Key_B, "B", 'B'},
+            {Qt::Key_Plus, "+", '+'},     {Qt::Key_AsciiTilde, "~", '~'},
+            {Qt::Key_A, "\x01", 0},       {Qt::Key_Left, "", 0},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(qt::KeyForView(c.key, QString::fromLatin1(c.text)), c.expected);
+        }
+    }
+};
+
+}  // namespace envoy::testing
+
+QTEST_MAIN(envoy::testing::MainFrameTest)
+#include "main_frame_test.moc"
