@@ -37,6 +37,10 @@ std::string OneLine(const std::string& text) {
 
 MessageAnswer BatchPlatform::MessageBox(const std::string& text, const std::string&, MessageIcon,
                                         MessageButtons buttons) {
+    if (buttons == MessageButtons::YesNo && m_nextQuestionYes) {
+        m_nextQuestionYes = false;
+        return MessageAnswer::Yes;
+    }
     Report(text);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
@@ -51,7 +55,15 @@ void BatchPlatform::ShowTextWindow(const std::string&, const std::string& text) 
 }
 
 int BatchPlatform::AskCoast(int) {
-    return 1;  // the dialog closed: the first coast
+    const int button = m_nextCoast.value_or(1);  // else the dialog closed: the first coast
+    m_nextCoast.reset();
+    return button;
+}
+
+bool BatchPlatform::DropUnaskedCoast() {
+    const bool unasked = m_nextCoast.has_value();
+    m_nextCoast.reset();
+    return unasked;
 }
 
 MovesDialog* BatchPlatform::CreateMovesDialog() {

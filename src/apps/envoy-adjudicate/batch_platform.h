@@ -1,9 +1,11 @@
 #pragma once
 // The window system of the batch adjudicator: message boxes become lines on the error stream,
 // the text window goes to the output stream byte for byte, and the questions that only a
-// person can answer take the answer of closing the dialog.
+// person can answer take the answer of closing the dialog, unless an answer of the game master
+// has been laid ready for the next one.
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,10 +61,20 @@ public:
     // A message of the tool itself, in the same form as the program's.
     void Report(const std::string& text);
 
+    // The next Yes/No question is answered Yes, and is not reported: the game master asked
+    // for what it offers.
+    void AnswerNextQuestionYes() { m_nextQuestionYes = true; }
+    // The next coast question is answered with this button (0 the second coast, 1 the first).
+    void AnswerNextCoast(int button) { m_nextCoast = button; }
+    // Whether an answer laid ready was not asked for, and drops it.
+    bool DropUnaskedCoast();
+
 private:
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_buildBarVisible = false;
+    bool m_nextQuestionYes = false;
+    std::optional<int> m_nextCoast;
     std::unique_ptr<BatchMovesDialog> m_movesDialog;
     std::unique_ptr<BatchBuildGameDialog> m_buildGameDialog;
 };

@@ -1,10 +1,15 @@
-// envoy-adjudicate: adjudicates one movement season of a stored game from order lines, for
-// play by mail and for testing. It runs the same order entry and adjudication as the window.
+// envoy-adjudicate: adjudicates one movement season of a stored game from order lines, or
+// enters the answers to the retreats, builds and disbands that follow it, for play by mail and
+// for testing. It runs the same entry, adjudication and phase driver as the window.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
-#include <string_view>
+#include <vector>
 
+#include "answers.h"
+#include "arguments.h"
 #include "batch_platform.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
@@ -12,56 +17,62 @@
 
 namespace {
 
-constexpr int kAdjudicated = 0;
+constexpr int kDone = 0;
 constexpr int kGameRefused = 1;
 constexpr int kWrongUsage = 2;
 
-constexpr const char* kUsage = "usage: envoy-adjudicate [--out NEW.stc] GAME.stc [ORDERS.txt]";
-
-struct Arguments {
-    std::string game;
-    std::optional<std::string> orders;
-    std::optional<std::string> out;
-};
-
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
-    Arguments arguments;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--out" && i + 1 < argc && !arguments.out) {
-            arguments.out = argv[++i];
-        } else if (argument.starts_with("-") || files.size() == 2) {
-            return std::nullopt;
-        } else {
-            files.emplace_back(argument);
+void EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
+                 std::istream& orders) {
+    for (const auto& line : envoy::batch::ReadOrderLines(orders)) {
+        if (!envoy::batch::IsEnterable(line.text, view)) {
+            platform.Report("Line " + std::to_string(line.lineNumber) +
+                            " is not an order and was left out: " + line.text);
+            continue;
         }
+        view.m_entryText = line.text;
+        view.AddMoveOrder();
     }
-    if (files.empty()) {
-        return std::nullopt;
+}
+
+// The answers in command-line order, or nothing when an answers file cannot be read.
+std::optional<std::vector<envoy::batch::Answer>> CollectAnswers(
+    const std::vector<envoy::batch::AnswerSource>& sources) {
+    std::vector<envoy::batch::Answer> answers;
+    int given = 0;
+    for (const auto& source : sources) {
+        if (!source.isFile) {
+            answers.push_back({"Answer " + std::to_string(++given), source.value});
+            continue;
+        }
+        std::ifstream file(source.value);
+        if (!file) {
+            std::cerr << source.value << ": cannot be read\n" << envoy::batch::kUsage << '\n';
+            return std::nullopt;
+        }
+        std::ranges::move(envoy::batch::ReadAnswerLines(file), std::back_inserter(answers));
     }
-    arguments.game = files[0];
-    if (files.size() == 2) {
-        arguments.orders = files[1];
-    }
-    return arguments;
+    return answers;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = ParseArguments(argc, argv);
+    const auto arguments = envoy::batch::ParseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << kUsage << '\n';
+        std::cerr << envoy::batch::kUsage << '\n';
         return kWrongUsage;
     }
     std::ifstream ordersFile;
     if (arguments->orders) {
         ordersFile.open(*arguments->orders);
         if (!ordersFile) {
-            std::cerr << *arguments->orders << ": cannot be read\n" << kUsage << '\n';
+            std::cerr << *arguments->orders << ": cannot be read\n" << envoy::batch::kUsage << '\n';
             return kWrongUsage;
         }
+    }
+    const auto answers = CollectAnswers(arguments->answers);
+    if (!answers) {
+        return kWrongUsage;
     }
 
     envoy::batch::BatchPlatform platform(std::cout, std::cerr);
@@ -76,30 +87,34 @@ int main(int argc, char** argv) {
             platform.Report(envoy::kUnexpectedFormat);
             return kGameRefused;
     }
-    if (doc.IsBetweenPhases()) {
-        platform.Report(
-            "The game is not in its movement phase: a retreat, build or disband is still to be "
-            "entered.");
+    const bool answering = !answers->empty();
+    if (!doc.IsBetweenPhases() && answering) {
+        platform.Report("The game is in its movement phase: it takes orders, not answers.");
         return kGameRefused;
     }
 
     envoy::CEnvoyView view(doc, platform);
     view.OnInitialUpdate();
-    std::istream& orders = arguments->orders ? ordersFile : std::cin;
-    for (const auto& line : envoy::batch::ReadOrderLines(orders)) {
-        if (!envoy::batch::IsEnterable(line.text, view)) {
-            platform.Report("Line " + std::to_string(line.lineNumber) +
-                            " is not an order and was left out: " + line.text);
-            continue;
-        }
-        view.m_entryText = line.text;
-        view.AddMoveOrder();
+    if (doc.IsBetweenPhases() && !answering) {
+        platform.Report(
+            "The game is not in its movement phase: a retreat, build or disband is still to be "
+            "entered.");
+        platform.Report(envoy::batch::NextPrompt(view));
+        return kGameRefused;
     }
-    view.Adjudicate();
+    if (answering) {
+        if (!envoy::batch::EnterAnswers(view, platform, *answers)) {
+            return kGameRefused;
+        }
+    } else {
+        EnterOrders(view, platform, arguments->orders ? ordersFile : std::cin);
+        view.Adjudicate();
+    }
 
     if (arguments->out && !doc.OnSaveDocument(*arguments->out)) {
         platform.Report(envoy::kFailedToSave);
         return kGameRefused;
     }
-    return kAdjudicated;
+    platform.Report(envoy::batch::NextPrompt(view));
+    return kDone;
 }

@@ -4,15 +4,26 @@
 #   GAME:   a game file to use as it is (else one is written from START and <case>.units)
 #   STDIN:  give the orders on standard input instead of as a file
 #   ARGS:   run the tool with these arguments only
-#   RESUME: save with --out, then check that the saved game is refused as between phases
+#   RESUME: save with --out, then check that the saved game is refused as between phases, with
+#           the messages <case>.resumed.err
+#   FROM:   take the units, orders and expected results of the first call from this case
+#   OPTIONS: arguments put before the game in the first call, separated by |
+#   ANSWERS: save with --out, then answer the saved game: the arguments ANSWER_ARGS (separated
+#           by |) and --answers <case>.answers when that file exists; the call must end with
+#           ANSWERS (its exit status), print nothing on standard output and <case>.answered.err
+#           on standard error, and save its game only when it succeeds. A <case>.next.orders file
+#           is then adjudicated on the answered game and compared with <case>.next.out and .err.
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/${CASE})
+if(NOT DEFINED FROM)
+  set(FROM ${CASE})
+endif()
 
 if(NOT DEFINED GAME)
   file(READ ${START} position)
-  if(EXISTS ${CASE_DIR}/${CASE}.units)
+  if(EXISTS ${CASE_DIR}/${FROM}.units)
     string(REGEX REPLACE "\n(unit|season) [^\n]*" "" position "${position}")
-    file(READ ${CASE_DIR}/${CASE}.units units)
+    file(READ ${CASE_DIR}/${FROM}.units units)
     string(APPEND position "\n${units}")
   endif()
   file(WRITE ${prefix}.position.txt "${position}")
@@ -24,17 +35,23 @@ if(NOT DEFINED GAME)
   set(GAME ${prefix}.game.stc)
 endif()
 
-set(orders ${CASE_DIR}/${CASE}.orders)
+set(orders ${CASE_DIR}/${FROM}.orders)
 if(DEFINED ARGS)
   set(command ${TOOL} ${ARGS})
   set(input /dev/null)
 else()
   set(command ${TOOL})
-  if(RESUME)
+  if(RESUME OR DEFINED ANSWERS)
     list(APPEND command --out ${prefix}.saved.stc)
   endif()
+  if(DEFINED OPTIONS)
+    string(REPLACE "|" ";" options "${OPTIONS}")
+    list(APPEND command ${options})
+  endif()
   list(APPEND command ${GAME})
-  if(STDIN)
+  if(NOT EXISTS ${orders})
+    set(input /dev/null)
+  elseif(STDIN)
     set(input ${orders})
   else()
     list(APPEND command ${orders})
@@ -61,8 +78,8 @@ function(expect_same actual expected)
     message(FATAL_ERROR "${actual} differs from ${expected}:\n${got}")
   endif()
 endfunction()
-expect_same(${prefix}.out ${CASE_DIR}/${CASE}.out)
-expect_same(${prefix}.err ${CASE_DIR}/${CASE}.err)
+expect_same(${prefix}.out ${CASE_DIR}/${FROM}.out)
+expect_same(${prefix}.err ${CASE_DIR}/${FROM}.err)
 
 if(RESUME)
   execute_process(COMMAND ${TOOL} ${prefix}.saved.stc INPUT_FILE /dev/null
@@ -72,5 +89,40 @@ if(RESUME)
     message(FATAL_ERROR "the saved game between phases was taken, exit status ${code}")
   endif()
   expect_same(${prefix}.resumed.out ${prefix}.empty-resumed)
-  expect_same(${prefix}.resumed.err ${CASE_DIR}/between_phases.err)
+  expect_same(${prefix}.resumed.err ${CASE_DIR}/${CASE}.resumed.err)
+endif()
+
+if(DEFINED ANSWERS)
+  set(command ${TOOL})
+  if(DEFINED ANSWER_ARGS)
+    string(REPLACE "|" ";" answer_args "${ANSWER_ARGS}")
+    list(APPEND command ${answer_args})
+  endif()
+  if(EXISTS ${CASE_DIR}/${CASE}.answers)
+    list(APPEND command --answers ${CASE_DIR}/${CASE}.answers)
+  endif()
+  file(REMOVE ${prefix}.answered.stc)
+  execute_process(COMMAND ${command} --out ${prefix}.answered.stc ${prefix}.saved.stc
+                  INPUT_FILE /dev/null OUTPUT_FILE ${prefix}.answered.out
+                  ERROR_FILE ${prefix}.answered.err RESULT_VARIABLE code)
+  if(NOT code STREQUAL ANSWERS)
+    file(READ ${prefix}.answered.err messages)
+    message(FATAL_ERROR "answering: exit status ${code}, expected ${ANSWERS}\n${messages}")
+  endif()
+  expect_same(${prefix}.answered.out ${prefix}.empty-answered)
+  expect_same(${prefix}.answered.err ${CASE_DIR}/${CASE}.answered.err)
+  if(NOT ANSWERS EQUAL 0)
+    if(EXISTS ${prefix}.answered.stc)
+      message(FATAL_ERROR "a refused answer saved the game")
+    endif()
+  elseif(EXISTS ${CASE_DIR}/${CASE}.next.orders)
+    execute_process(COMMAND ${TOOL} ${prefix}.answered.stc ${CASE_DIR}/${CASE}.next.orders
+                    INPUT_FILE /dev/null OUTPUT_FILE ${prefix}.next.out
+                    ERROR_FILE ${prefix}.next.err RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "the answered game was not adjudicated, exit status ${code}")
+    endif()
+    expect_same(${prefix}.next.out ${CASE_DIR}/${CASE}.next.out)
+    expect_same(${prefix}.next.err ${CASE_DIR}/${CASE}.next.err)
+  endif()
 endif()

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of envoy-adjudicate: a game, and either the order lines of its movement
+// season or the answers to its pending prompts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace envoy::batch {
+
+inline constexpr const char* kUsage =
+    "usage: envoy-adjudicate [--out NEW.stc] GAME.stc [ORDERS.txt]\n"
+    "       envoy-adjudicate [--answer ANSWER]... [--answers FILE] [--out NEW.stc] GAME.stc";
+
+// One --answer (the answer itself) or one --answers (a file of answers), in command-line order.
+struct AnswerSource {
+    bool isFile = false;
+    std::string value;
+};
+
+struct Arguments {
+    std::string game;
+    std::optional<std::string> orders;
+    std::optional<std::string> out;
+    std::vector<AnswerSource> answers;
+};
+
+// Nothing when the command line is not one of the usage forms.
+std::optional<Arguments> ParseArguments(int argc, char** argv);
+
+}  // namespace envoy::batch
