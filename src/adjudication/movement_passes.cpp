@@ -1,20 +1,9 @@
 #include <algorithm>
 
 #include "adjudication/adjudicator.h"
+#include "entry/entry_text.h"
 
 namespace envoy {
-namespace {
-
-std::string LastThree(const std::string& text) {
-    return text.size() >= 3 ? text.substr(text.size() - 3) : text;
-}
-
-std::string Slice(const std::string& text, std::size_t first) {
-    return first < text.size() ? text.substr(first, 3) : std::string();
-}
-
-}  // namespace
-
 void Adjudicator::AddDefaultHolds() {
     auto& v = m_view;
     for (int p = 1; p <= kProvinceCount; ++p) {
@@ -170,9 +159,10 @@ void Adjudicator::ResolveAttacksOnHolders() {
             for (int j = 1; j <= v.m_orderCount; ++j) {
                 const auto& text = v.m_orderLines[j];
                 if (text.size() > 4 && text[4] == 'S' &&
-                    Slice(text, 6) == AbbrevOf(move.unitProvince) &&
-                    LastThree(text) == AbbrevOf(move.target) && v.m_orderResults[j] == 1 &&
-                    OwnerAt(v.FindProvince(Slice(text, 0))) == defender) {
+                    entry_text::ThreeAt(text, 6) == AbbrevOf(move.unitProvince) &&
+                    entry_text::LastThree(text) == AbbrevOf(move.target) &&
+                    v.m_orderResults[j] == 1 &&
+                    OwnerAt(v.FindProvince(entry_text::ThreeAt(text, 0))) == defender) {
                     --move.strength;
                 }
             }

@@ -14,6 +14,11 @@ inline std::string LastThree(const std::string& line) {
     return line.size() >= kAbbrevLength ? line.substr(line.size() - kAbbrevLength) : line;
 }
 
+// The three characters from position `first`, as many as there are.
+inline std::string ThreeAt(const std::string& line, std::size_t first) {
+    return first < line.size() ? line.substr(first, kAbbrevLength) : std::string();
+}
+
 // Takes the province just clicked off the end of a prompt, so that the prompt stands ready for
 // the next one.
 inline void DropLastThree(std::string& line) {

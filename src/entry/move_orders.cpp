@@ -1,27 +1,15 @@
 #include <algorithm>
 
+#include "entry/entry_text.h"
 #include "game/envoy_view.h"
 
 namespace envoy {
-namespace {
-
-// Characters [first, first + 3) of an order line, or less when the line is shorter.
-std::string Slice(const std::string& line, std::size_t first) {
-    return first < line.size() ? line.substr(first, 3) : std::string();
-}
-
-std::string LastThree(const std::string& line) {
-    return line.size() >= 3 ? line.substr(line.size() - 3) : line;
-}
-
-}  // namespace
-
 void CEnvoyView::AddMoveOrder() {
     const std::string line = m_entryText;
     const int n = m_orderCount + 1;
     m_enterEnabled = false;
 
-    const std::string unit = Slice(line, 0);
+    const std::string unit = entry_text::ThreeAt(line, 0);
     const int u = FindProvince(unit);
     if (u == 0 || m_provinces[u].unitOwner == 0) {
         RejectMove("There is no unit in " + unit + ".");
@@ -50,16 +38,17 @@ void CEnvoyView::AddMoveOrder() {
     order.strength = 1;
     switch (order.kind) {
         case 'S':
-            order.subject = FindProvince(Slice(line, 6));
-            order.target =
-                line.size() > 10 && line[10] == 'H' ? order.subject : FindProvince(LastThree(line));
+            order.subject = FindProvince(entry_text::ThreeAt(line, 6));
+            order.target = line.size() > 10 && line[10] == 'H'
+                               ? order.subject
+                               : FindProvince(entry_text::LastThree(line));
             break;
         case '-':
-            order.target = FindProvince(LastThree(line));
+            order.target = FindProvince(entry_text::LastThree(line));
             break;
         case 'C':
-            order.target = FindProvince(LastThree(line));
-            order.subject = FindProvince(Slice(line, 6));
+            order.target = FindProvince(entry_text::LastThree(line));
+            order.subject = FindProvince(entry_text::ThreeAt(line, 6));
             break;
         default:
             order.target = u;

@@ -1,20 +1,10 @@
 #include "game/start_position_source.h"
+#include "game/source_words.h"
 
-#include <sstream>
 #include <vector>
 
 namespace envoy {
 namespace {
-
-std::optional<int> ToInt(const std::string& word) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(word, &used);
-        return used == word.size() ? std::optional<int>(value) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 struct PendingUnit {
     int power;
@@ -36,16 +26,12 @@ StartPositionParse ParseStartPosition(std::istream& in) {
     };
     while (std::getline(in, text)) {
         ++lineNumber;
-        std::istringstream words(text);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) {
-            w.push_back(word);
-        }
-        if (w.empty() || w[0][0] == '#') {
+        const auto w = SourceWords(text);
+        if (w.empty()) {
             continue;
         }
         if (w[0] == "province" && w.size() >= 5) {
-            const auto index = ToInt(w[1]);
+            const auto index = SourceInt(w[1]);
             if (!index || *index < 1 || *index > kProvinceCount) {
                 return fail("province index out of range");
             }
@@ -75,7 +61,7 @@ StartPositionParse ParseStartPosition(std::istream& in) {
                 return fail("more than 11 neighbours");
             }
         } else if (w[0] == "power" && w.size() == 3) {
-            const auto index = ToInt(w[1]);
+            const auto index = SourceInt(w[1]);
             if (!index || *index < 1 || *index > kPowerCount || w[2].size() > 7) {
                 return fail("bad power line");
             }
@@ -88,7 +74,7 @@ StartPositionParse ParseStartPosition(std::istream& in) {
             }
             units.push_back({power, type, w[3], lineNumber});
         } else if (w[0] == "season" && w.size() == 3) {
-            const auto year = ToInt(w[2]);
+            const auto year = SourceInt(w[2]);
             if (!year || (w[1] != "Spring" && w[1] != "Fall")) {
                 return fail("bad season line");
             }

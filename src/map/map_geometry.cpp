@@ -1,22 +1,12 @@
 #include "map/map_geometry.h"
+#include "game/source_words.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace envoy {
 namespace {
-
-std::optional<int> ToInt(const std::string& word) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(word, &used);
-        return used == word.size() ? std::optional<int>(value) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 // Splits "head ... : v1 v2 ..." into the words before and after the colon.
 bool SplitAtColon(const std::vector<std::string>& words, std::vector<std::string>& head,
@@ -51,17 +41,13 @@ MapGeometryParse ParseMapGeometry(std::istream& in) {
     };
     while (std::getline(in, text)) {
         ++lineNumber;
-        std::istringstream stream(text);
-        std::vector<std::string> w;
-        for (std::string word; stream >> word;) {
-            w.push_back(word);
-        }
-        if (w.empty() || w[0][0] == '#') {
+        const auto w = SourceWords(text);
+        if (w.empty()) {
             continue;
         }
         if (w[0] == "vertex") {
-            const auto x = w.size() == 4 ? ToInt(w[2]) : std::nullopt;
-            const auto y = w.size() == 4 ? ToInt(w[3]) : std::nullopt;
+            const auto x = w.size() == 4 ? SourceInt(w[2]) : std::nullopt;
+            const auto y = w.size() == 4 ? SourceInt(w[3]) : std::nullopt;
             if (!x || !y || *x < 0 || *x > kMapWidth || *y < 0 || *y > kMapHeight) {
                 return fail("vertex needs a name and a point within the map");
             }
@@ -85,8 +71,8 @@ MapGeometryParse ParseMapGeometry(std::istream& in) {
         MapRegion region;
         region.isProvince = w[0] == "province";
         if (region.isProvince) {
-            const auto x = head.size() == 5 ? ToInt(head[3]) : std::nullopt;
-            const auto y = head.size() == 5 ? ToInt(head[4]) : std::nullopt;
+            const auto x = head.size() == 5 ? SourceInt(head[3]) : std::nullopt;
+            const auto y = head.size() == 5 ? SourceInt(head[4]) : std::nullopt;
             if (!x || !y) {
                 return fail("province needs abbreviation, label and label point");
             }

@@ -13,10 +13,7 @@ protected:
     testing::ViewFixture f;
     CEnvoyView& v = f.view;
 
-    void Click(const std::string& province) {
-        v.m_hoverProvince = province;
-        v.OnLButtonDown();
-    }
+    void Click(const std::string& province) { f.Click(province); }
     void RightClick(const std::string& province) {
         v.m_hoverProvince = province;
         v.OnRButtonDown();

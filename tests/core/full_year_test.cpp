@@ -16,10 +16,7 @@ protected:
     testing::ViewFixture f;
     CEnvoyView& v = f.view;
 
-    void Click(const char* abbrev) {
-        v.m_hoverProvince = abbrev;
-        v.OnLButtonDown();
-    }
+    void Click(const std::string& province) { f.Click(province); }
     // Enters one order written the way a player says it: "Vie - Gal", "Bla S Bul - Rum",
     // "Ion C Apu - Tun", "Ven H".
     void Order(const std::string& line) {

@@ -74,8 +74,7 @@ TEST(RetreatIntoCentre, OnlyAFallRetreatTakesACentre) {
         EXPECT_EQ(fv.m_retreatCount, 0);
         EXPECT_EQ(fresh.ui.invalidated.back(), fv.UnitRect(fresh.P(c.destination)));
         // A centre that changes hands shows its new colour at once.
-        const bool taken = c.season == kFall && c.centreOwner == kAustria &&
-                           c.austrianCentres == 4;
+        const bool taken = c.season == kFall && c.centreOwner == kAustria && c.austrianCentres == 4;
         ASSERT_EQ(fresh.ui.markers.size(), taken ? 1u : 0u);
         if (taken) {
             EXPECT_EQ(fresh.ui.markers[0].rect, p.scRect);

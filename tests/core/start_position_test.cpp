@@ -37,22 +37,30 @@ TEST_F(StartPosition, NumberingAndTerrain) {
         EXPECT_EQ(r.standoff, 0);
     }
     EXPECT_EQ(abbrevs.size(), 75u);
-    for (auto [p, name] : {std::pair{1, "Syr"}, {11, "StP"}, {14, "Rom"}, {43, "Bul"}, {53, "Spa"},
-                           {55, "NAf"}, {62, "Nth"}, {75, "Bla"}}) {
+    for (auto [p, name] : {std::pair{1, "Syr"},
+                           {11, "StP"},
+                           {14, "Rom"},
+                           {43, "Bul"},
+                           {53, "Spa"},
+                           {55, "NAf"},
+                           {62, "Nth"},
+                           {75, "Bla"}}) {
         EXPECT_EQ(doc.m_provinces[p].abbrev, name);
     }
     EXPECT_EQ(doc.m_season, kSpring);
     EXPECT_EQ(doc.m_year, 1901);
     EXPECT_EQ(doc.m_retreatCount + doc.m_buildCount + doc.m_disbandCount + doc.m_orderLineCount, 0);
-    const char* names[] = {"", "Turkey", "Russia", "Italy", "Germany", "France", "England", "Austria"};
+    const char* names[] = {"",        "Turkey", "Russia",  "Italy",
+                           "Germany", "France", "England", "Austria"};
     for (int p = 1; p <= kPowerCount; ++p) {
         EXPECT_EQ(doc.m_powers[p].name, names[p]);
     }
 }
 
 TEST_F(StartPosition, SupplyCentresAndOwnership) {
-    const std::set<int> centres = {3,  4,  5,  6,  8,  9,  11, 12, 14, 16, 18, 21, 23, 24, 27, 28, 30,
-                                   33, 34, 36, 38, 39, 42, 43, 44, 46, 48, 49, 50, 51, 52, 53, 54, 56};
+    const std::set<int> centres = {3,  4,  5,  6,  8,  9,  11, 12, 14, 16, 18, 21,
+                                   23, 24, 27, 28, 30, 33, 34, 36, 38, 39, 42, 43,
+                                   44, 46, 48, 49, 50, 51, 52, 53, 54, 56};
     int neutral = 0;
     std::array<int, kPowerCount + 1> owned{};
     std::array<int, kPowerCount + 1> units{};

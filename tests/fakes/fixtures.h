@@ -11,7 +11,9 @@
 
 namespace envoy::testing {
 
-inline DataFiles BuildDataFiles() { return DataFiles({std::filesystem::path(ENVOY_BUILD_DATA_DIR)}); }
+inline DataFiles BuildDataFiles() {
+    return DataFiles({std::filesystem::path(ENVOY_BUILD_DATA_DIR)});
+}
 
 // A document and view that have taken over a game, the way File New leaves them.
 struct ViewFixture {
@@ -54,6 +56,11 @@ struct ViewFixture {
         ++view.m_unitTotal;
     }
     int P(const char* abbrev) const { return view.FindProvince(abbrev); }
+    // A left click with the pointer over the province.
+    void Click(const std::string& abbrev) {
+        view.m_hoverProvince = abbrev;
+        view.OnLButtonDown();
+    }
     // Counts agree with the board, owners and types are in range, units stand where they can.
     std::vector<std::string> Inconsistencies() const { return FindInconsistencies(view); }
 };
