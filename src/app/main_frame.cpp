@@ -532,6 +532,9 @@ void CMainFrame::FilePrintPreview() {
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintPage(*target); });
+    // The toolkit's default size shows the page as a thumbnail; take over the main window's
+    // place so that the map on the page can be read.
+    preview.setGeometry(geometry());
     preview.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "app/moves_dialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
@@ -10,6 +12,13 @@
 #include "game/envoy_view.h"
 
 namespace envoy::qt {
+namespace {
+
+// The widest line the list can hold: two-digit number, a support or convoy of a move, in the
+// broadest letters. The template's width was measured for a narrower font than most desktops use.
+const QString kWidestLine = QStringLiteral("34. MAt C NAt - Wes");
+
+}  // namespace
 
 CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -35,8 +44,17 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
     connect(m_startAgain, &QPushButton::clicked, this, [&view] { view.ClearMoves(); });
     connect(m_adjudicate, &QPushButton::clicked, this, [&view] { view.Adjudicate(); });
 
-    resize(DialogSize(75, 226));
+    resize(DialogSize(75, 226).expandedTo(QSize(WidthForLongestLine(), 0)));
     PlaceOnScreen(*this, DialogUnits(780, 0));
+}
+
+int CMovesDlg::WidthForLongestLine() const {
+    const int text = QFontMetrics(m_list->font()).horizontalAdvance(kWidestLine);
+    const int scrollBar = m_list->verticalScrollBar()->sizeHint().width();
+    const int itemPadding = 8;
+    const QMargins margins = layout()->contentsMargins();
+    return text + scrollBar + itemPadding + 2 * m_list->frameWidth() + margins.left() +
+           margins.right();
 }
 
 void CMovesDlg::AddLine(const std::string& text) {

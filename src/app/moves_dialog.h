@@ -39,6 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    int WidthForLongestLine() const;
+
     QListWidget* m_list;
     QPushButton* m_delete;
     QPushButton* m_startAgain;
