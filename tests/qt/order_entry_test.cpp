@@ -132,6 +132,25 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1u);
     }
 
+    // The second click of a double click counts once, as a double click: on a unit it enters
+    // a hold, on the destination of a move it adds nothing.
+    void doubleClicksEnterOneOrderEach() {
+        ModalWatcher watcher;
+        const auto doubleClick = [this](const char* abbrev) {
+            const QPoint at = WindowPointOfMap(Frame(), UnitCentre(View(), abbrev));
+            QTest::mouseMove(Frame().windowHandle(), at);
+            QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Idle();
+        };
+        doubleClick("Bud");
+        QCOMPARE(MovesLines(), QStringList({"1. Bud H"}));
+        QVERIFY(ClickProvince(Frame(), "Vie"));
+        doubleClick("Gal");
+        QCOMPARE(MovesLines(), QStringList({"1. Bud H", "2. Vie - Gal"}));
+        QCOMPARE(Frame().EntryPane()->text(), QString());
+        QCOMPARE(watcher.seen.size(), 0u);
+    }
+
     void fastEntryOffWaitsForEnterAndKeysEnterOrders() {
         ModalWatcher watcher;
         PressToolButton(C::kFastEntry);
