@@ -3,6 +3,7 @@
 // each step.
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QToolBar>
 
@@ -24,8 +25,10 @@ class OrderEntryTest : public QObject {
     // Supports, Convoys, Enter and Reset as the window shows them: their initial when enabled.
     QString EntryCommands() {
         QString states;
-        for (const auto& [id, letter] :
-             {std::pair{C::kSupports, 'S'}, {C::kConvoys, 'C'}, {C::kEnter, 'E'}, {C::kReset, 'R'}}) {
+        for (const auto& [id, letter] : {std::pair{C::kSupports, 'S'},
+                                         {C::kConvoys, 'C'},
+                                         {C::kEnter, 'E'},
+                                         {C::kReset, 'R'}}) {
             states += Frame().Action(id)->isEnabled() ? QChar::fromLatin1(letter) : QChar('-');
         }
         return states;
@@ -98,8 +101,8 @@ private slots:
         PressToolButton(C::kConvoys);
         QVERIFY(ClickProvince(Frame(), "Ven"));
         QVERIFY(ClickProvince(Frame(), "Alb"));
-        QCOMPARE(MovesLines(), QStringList({"1. Vie - Gal", "2. Bud S Vie - Gal",
-                                            "3. Tri C Ven - Alb"}));
+        QCOMPARE(MovesLines(),
+                 QStringList({"1. Vie - Gal", "2. Bud S Vie - Gal", "3. Tri C Ven - Alb"}));
         QCOMPARE(Moves()->Selection(), 2);
 
         // A second order for Vienna: its first line is selected, then the refusal shown.
@@ -149,6 +152,27 @@ private slots:
         QCOMPARE(MovesLines(), QStringList({"1. Bud H", "2. Vie - Gal"}));
         QCOMPARE(Frame().EntryPane()->text(), QString());
         QCOMPARE(watcher.seen.size(), 0u);
+    }
+
+    void rightClickOnAUnitOffersSupportsAndConvoys() {
+        QStringList offered;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) {
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                offered << action->text();
+            }
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(menu->actions().front()).center());
+        });
+        chooser.start(5);
+        QVERIFY(ClickProvince(Frame(), "Bud", Qt::RightButton));
+        QCOMPARE(offered, QStringList({"Supports", "Convoys"}));
+        QCOMPARE(Frame().EntryPane()->text(), QStringLiteral("Bud S "));
+        QCOMPARE(EntryCommands(), QStringLiteral("---R"));
     }
 
     void fastEntryOffWaitsForEnterAndKeysEnterOrders() {

@@ -73,6 +73,14 @@ private slots:
         QVERIFY(ShowsUnitIcon(ShownMap(Frame()), View(), "Ank"));
         QVERIFY(!Frame().Action(C::kSave)->isEnabled());
 
+        // A right click takes a unit off the board again.
+        QVERIFY(ClickProvince(Frame(), "Con"));
+        QVERIFY(ShowsUnitIcon(ShownMap(Frame()), View(), "Con"));
+        QVERIFY(ClickProvince(Frame(), "Con", Qt::RightButton));
+        QCOMPARE(View().m_provinces[View().FindProvince("Con")].unitOwner, 0);
+        QCOMPARE(View().m_unitTotal, 1);
+        QVERIFY(ShowsNoUnitIcon(ShownMap(Frame()), View(), "Con"));
+
         QTest::mouseClick(dialog->FallButton(), Qt::LeftButton);
         dialog->YearList()->setCurrentIndex(dialog->YearList()->findText(QStringLiteral("1905")));
         QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);

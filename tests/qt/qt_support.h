@@ -140,8 +140,9 @@ inline bool ShowsUnitIcon(const QImage& map, const CEnvoyView& view, const std::
     if (slot == 0) {
         return false;
     }
-    const QImage icon = qt::MapPictures::Get().images[static_cast<std::size_t>(slot)].convertToFormat(
-        QImage::Format_RGB32);
+    const QImage icon =
+        qt::MapPictures::Get().images[static_cast<std::size_t>(slot)].convertToFormat(
+            QImage::Format_RGB32);
     return map.copy(province.unitX, province.unitY, kIconWidth, kIconHeight) == icon;
 }
 
