@@ -8,17 +8,24 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/envoy_app.h"
+#include "app/main_frame.h"
+#include "app/map_widget.h"
 #include "app/situation_dialog.h"
 #include "game/data_files.h"
+#include "map/qt/map_painter.h"
 
 namespace envoy::testing {
 
@@ -39,7 +46,8 @@ inline void Idle() {
 }
 
 // Records every modal window that opens while it lives and closes it: message boxes with the
-// given answer (Ok when they have it), dialogs by rejecting them.
+// given answer (Ok when they have it), other dialogs through `answerDialog` when it is set and
+// by rejecting them otherwise.
 class ModalWatcher {
 public:
     struct Seen {
@@ -53,6 +61,7 @@ public:
     }
 
     std::vector<Seen> seen;
+    std::function<void(QDialog&)> answerDialog;
 
 private:
     void Poll() {
@@ -66,18 +75,124 @@ private:
             if (button == nullptr) {
                 button = box->button(m_answer);
             }
-            button->click();
+            // Answered with the mouse, as a user does: the main window catches up on input.
+            QTest::mouseClick(button, Qt::LeftButton);
         } else if (auto* text = qobject_cast<qt::CSituationDlg*>(modal)) {
             seen.push_back({text->windowTitle(), text->TextControl()->toPlainText()});
-            text->accept();
+            QTest::mouseClick(text->findChild<QPushButton*>(), Qt::LeftButton);  // its OK
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             seen.push_back({dialog->windowTitle(), QString()});
-            dialog->reject();
+            if (answerDialog) {
+                answerDialog(*dialog);
+            } else {
+                dialog->reject();
+            }
         }
     }
 
     QTimer m_timer;
     QMessageBox::StandardButton m_answer;
 };
+
+// The centre of the icon of a province's unit, in map coordinates.
+inline QPoint UnitCentre(const CEnvoyView& view, const std::string& abbrev) {
+    const auto& province = view.m_provinces[view.FindProvince(abbrev)];
+    return {province.unitX + kIconWidth / 2, province.unitY + kIconHeight / 2};
+}
+
+// Where a map point shows in the main window, given how far the map view is scrolled; the
+// view is scrolled to bring the point into sight first.
+inline QPoint WindowPointOfMap(qt::CMainFrame& frame, QPoint mapPoint) {
+    qt::CMapView* mapView = frame.MapView();
+    mapView->ensureVisible(mapPoint.x(), mapPoint.y(), kIconWidth, kIconHeight);
+    const QPoint scrolled(mapView->horizontalScrollBar()->value(),
+                          mapView->verticalScrollBar()->value());
+    return mapView->viewport()->mapTo(&frame, mapPoint - scrolled);
+}
+
+// Moves the pointer over the centre of the province's unit icon and clicks there, as a user
+// does: the view acts on the province under the pointer. True when the pointer was over that
+// province.
+inline bool ClickProvince(qt::CMainFrame& frame, const std::string& abbrev,
+                          Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint at = WindowPointOfMap(frame, UnitCentre(frame.View(), abbrev));
+    QTest::mouseMove(frame.windowHandle(), at);
+    const bool over = frame.View().m_hoverProvince == abbrev;
+    QTest::mouseClick(frame.windowHandle(), button, Qt::NoModifier, at);
+    Idle();
+    return over;
+}
+
+// The map as the main window last painted it on its screen, in map coordinates: what the
+// repaints after each change left there, not a fresh rendering.
+inline QImage ShownMap(qt::CMainFrame& frame) {
+    Idle();
+    const QImage window = frame.screen()->grabWindow(frame.winId()).toImage();
+    const QWidget* canvas = frame.MapView()->Canvas();
+    return window.copy(QRect(canvas->mapTo(&frame, QPoint(0, 0)), canvas->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the map shows the icon of the province's unit at its place, pixel for pixel.
+inline bool ShowsUnitIcon(const QImage& map, const CEnvoyView& view, const std::string& abbrev) {
+    const auto& province = view.m_provinces[view.FindProvince(abbrev)];
+    const int slot = qt::IconSlot(province);
+    if (slot == 0) {
+        return false;
+    }
+    const QImage icon =
+        qt::MapPictures::Get().images[static_cast<std::size_t>(slot)].convertToFormat(
+            QImage::Format_RGB32);
+    return map.copy(province.unitX, province.unitY, kIconWidth, kIconHeight) == icon;
+}
+
+// Whether the map shows no icon at the place of the province's unit: the bare map picture,
+// apart from supply-centre markers drawn there.
+inline bool ShowsNoUnitIcon(const QImage& map, const CEnvoyView& view, const std::string& abbrev) {
+    const auto& province = view.m_provinces[view.FindProvince(abbrev)];
+    const QImage& bare = qt::MapPictures::Get().images[0];
+    const auto inMarker = [&view](int x, int y) {
+        return std::any_of(view.m_provinces.begin() + 1, view.m_provinces.end(),
+                           [x, y](const ProvinceRecord& r) {
+                               return r.scOwner != 0 && x >= r.scRect.left && x < r.scRect.right &&
+                                      y >= r.scRect.top && y < r.scRect.bottom;
+                           });
+    };
+    for (int y = province.unitY; y < province.unitY + kIconHeight; ++y) {
+        for (int x = province.unitX; x < province.unitX + kIconWidth; ++x) {
+            if (!inMarker(x, y) && map.pixel(x, y) != (bare.pixel(x, y) | 0xff000000u)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the map shows the order number n on the unit's icon: its box at (unitX + 1,
+// unitY + 1), six pixels wide per digit and nine high, white with black digits, exactly as
+// the number is drawn.
+inline bool ShowsOrderNumber(const QImage& map, const CEnvoyView& view, const std::string& abbrev,
+                             int n) {
+    const auto& province = view.m_provinces[view.FindProvince(abbrev)];
+    const int width = 6 * static_cast<int>(QString::number(n).size());
+    constexpr int kHeight = 9;
+    QImage expected(width, kHeight, QImage::Format_RGB32);
+    expected.fill(Qt::magenta);
+    {
+        QPainter painter(&expected);
+        qt::PaintMoveNumber(painter, 0, 0, n);
+    }
+    const QImage shown = map.copy(province.unitX + 1, province.unitY + 1, width, kHeight);
+    int black = 0;
+    int white = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            black += pixel == qRgb(0, 0, 0) ? 1 : 0;
+            white += pixel == qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    return shown == expected && black > 0 && black + white == width * kHeight;
+}
 
 }  // namespace envoy::testing
