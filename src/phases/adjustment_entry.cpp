@@ -5,25 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "phases/prompts.h"
 
 namespace envoy {
 namespace {
-
-// The answer is always the prompt followed by one abbreviation.
-std::string_view ChosenAbbrev(const std::string& entryText) {
-    const std::string_view text(entryText);
-    return text.size() <= kMaxAbbrevLength ? text : text.substr(text.size() - kMaxAbbrevLength);
-}
-
-std::string RetreatPrompt(const GameState& game, const RetreatRecord& retreat) {
-    return "Unit in " + game.m_provinces[retreat.province].abbrev + " retreats to ";
-}
-
-std::string DisbandPrompt(const GameState& game, int power) {
-    return game.m_powers[power].name + " disbands the unit in ";
-}
 
 int SpareCentres(const GameState& game, int power) {
     return game.m_powers[power].scCount - game.m_powers[power].unitCount;
@@ -87,7 +75,7 @@ void CEnvoyView::EnterRetreat() {
         return;
     }
     const RetreatRecord retreat = m_retreats[m_retreatCount];
-    const auto chosen = ChosenAbbrev(m_entryText);
+    const auto chosen = entry_text::LastThree(m_entryText);
     const auto options = retreat.options.begin();
     const auto optionsEnd = options + std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
     // Options are worked out once for all the season's retreats, so an earlier retreat may have
@@ -99,7 +87,7 @@ void CEnvoyView::EnterRetreat() {
 
     if (match == optionsEnd) {
         if (!Ask("Illegal Entry. Is this a Disband ?")) {
-            m_entryText = RetreatPrompt(*this, retreat);
+            m_entryText = prompts::Retreat(*this, retreat);
             NextPhasePrompt();
             return;
         }
@@ -144,13 +132,13 @@ void CEnvoyView::EnterDisband() {
         return;
     }
     const int power = m_disbandList[m_disbandCount];
-    const int province = FindProvince(ChosenAbbrev(m_entryText));
+    const int province = FindProvince(entry_text::LastThree(m_entryText));
     const int owner = m_provinces[province].unitOwner;  // province 0 is never occupied
     if (owner == 0 || owner != power) {
         Tell(owner == 0
                  ? std::string("That region is empty. Enter again.")
                  : "That unit doesn't belong to " + m_powers[power].name + ".\r\nEnter again.");
-        m_entryText = DisbandPrompt(*this, power);
+        m_entryText = prompts::Disband(*this, power);
         NextPhasePrompt();
         return;
     }
@@ -170,7 +158,7 @@ void CEnvoyView::EnterBuild() {
         return;
     }
     const int power = m_buildList[m_buildCount];
-    const int province = FindProvince(ChosenAbbrev(m_entryText));
+    const int province = FindProvince(entry_text::LastThree(m_entryText));
     auto& record = m_provinces[province];  // province 0: empty, no home power, no neighbours
     const bool fleet = m_buildCommand >= Command::kFirstFleetButton;
     const bool allowed = record.IsEmpty() && record.HomePower() == power &&

@@ -23,20 +23,42 @@ struct CoastTable {
 
 const std::array<CoastTable, 3>& CoastTables() {
     static const std::array<CoastTable, 3> kTables = {{
-        {kSaintPetersburg, 1, 0, {10, 57, 47, 59, 9, 49}, {{57, 49}, {10, 47, 59}}, {99},
-         {57, 10}, {{57, 49}, {10, 47, 59}}, {{536, 109}, {491, 184}}},
-        {kBulgaria, 0, 0, {46, 44, 42, 74, 5, 75}, {{5, 46, 75}, {5, 74, 42}}, {5}, {75, 42},
-         {{75, 46}, {42, 74}}, {{454, 465}, {441, 486}}},
-        {kSpain, 2, 2, {68, 69, 24, 25}, {{25}, {24, 68, 69}}, {54, 67}, {25, 68},
-         {{25}, {68, 69, 24}}, {{83, 418}, {74, 495}}},
+        {kSaintPetersburg,
+         1,
+         0,
+         {10, 57, 47, 59, 9, 49},
+         {{57, 49}, {10, 47, 59}},
+         {99},
+         {57, 10},
+         {{57, 49}, {10, 47, 59}},
+         {{536, 109}, {491, 184}}},
+        {kBulgaria,
+         0,
+         0,
+         {46, 44, 42, 74, 5, 75},
+         {{5, 46, 75}, {5, 74, 42}},
+         {5},
+         {75, 42},
+         {{75, 46}, {42, 74}},
+         {{454, 465}, {441, 486}}},
+        {kSpain,
+         2,
+         2,
+         {68, 69, 24, 25},
+         {{25}, {24, 68, 69}},
+         {54, 67},
+         {25, 68},
+         {{25}, {68, 69, 24}},
+         {{83, 418}, {74, 495}}},
     }};
     return kTables;
 }
 
 const CoastTable* FindTable(int province) {
     const auto& tables = CoastTables();
-    const auto it = std::find_if(tables.begin(), tables.end(),
-                                 [province](const CoastTable& t) { return t.province == province; });
+    const auto it = std::find_if(tables.begin(), tables.end(), [province](const CoastTable& t) {
+        return t.province == province;
+    });
     return it == tables.end() ? nullptr : &*it;
 }
 
@@ -82,10 +104,17 @@ void CEnvoyView::CoastIconPosition(int province) {
     auto& record = m_provinces[province];
     bool south = false;
     switch (province) {
-        case kSaintPetersburg: south = record.adjCount == 3; break;
-        case kBulgaria: south = record.adj[1] == 74; break;
-        case kSpain: south = record.adjCount == 5; break;
-        default: break;
+        case kSaintPetersburg:
+            south = record.adjCount == 3;
+            break;
+        case kBulgaria:
+            south = record.adj[1] == 74;
+            break;
+        case kSpain:
+            south = record.adjCount == 5;
+            break;
+        default:
+            break;
     }
     record.unitX = table->icon[south ? 1 : 0].x;
     record.unitY = table->icon[south ? 1 : 0].y;

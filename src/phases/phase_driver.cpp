@@ -5,6 +5,7 @@
 
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "phases/prompts.h"
 
 namespace envoy {
 namespace {
@@ -29,8 +30,7 @@ void CEnvoyView::NextPhasePrompt() {
         --m_retreatCount;
     }
     if (m_retreatCount > 0) {
-        const int from = m_retreats[m_retreatCount].province;
-        m_entryText = "Unit in " + m_provinces[from].abbrev + " retreats to ";
+        m_entryText = prompts::Retreat(*this, m_retreats[m_retreatCount]);
         m_mode = EntryMode::kGetRetreat;
         return;
     }
@@ -66,7 +66,7 @@ void CEnvoyView::PromptDisband() {
         const int power = m_disbandList[m_disbandCount];
         const auto& record = m_powers[power];
         if (record.unitCount > record.scCount) {
-            m_entryText = record.name + " disbands the unit in ";
+            m_entryText = prompts::Disband(*this, power);
             m_mode = EntryMode::kGetDisband;
             return;
         }

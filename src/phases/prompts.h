@@ -1,0 +1,18 @@
+#pragma once
+// The prompts of the phase driver, which the entry of an answer puts back when it refuses one.
+
+#include <string>
+
+#include "game/game_state.h"
+
+namespace envoy::prompts {
+
+inline std::string Retreat(const GameState& game, const RetreatRecord& retreat) {
+    return "Unit in " + game.m_provinces[retreat.province].abbrev + " retreats to ";
+}
+
+inline std::string Disband(const GameState& game, int power) {
+    return game.m_powers[power].name + " disbands the unit in ";
+}
+
+}  // namespace envoy::prompts
