@@ -1,5 +1,6 @@
 #include "app/situation_dialog.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget*
     layout->setMenuBar(menuBar);
 
     m_edit->setReadOnly(true);
+    m_edit->installEventFilter(this);
     m_edit->setPlainText(text);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(m_edit);
@@ -45,6 +47,18 @@ CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget*
 void CSituationDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_edit->setFocus();
+}
+
+// The text keeps the Enter key for itself, as an editor would: read-only, it does nothing with
+// it, and Enter pressed while reading does not close the window through the default button.
+bool CSituationDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace envoy::qt

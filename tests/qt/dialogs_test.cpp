@@ -40,6 +40,18 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 
+    // The text control keeps the Enter key: reading the results, Enter must not close them.
+    void enterInTheTextWindowKeepsItOpen() {
+        qt::CSituationDlg dialog(QStringLiteral("Results"), QStringLiteral("Spring 1901\r\n"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.TextControl());
+        QTest::keyClick(dialog.TextControl(), Qt::Key_Return);
+        QTest::keyClick(dialog.TextControl(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+    }
+
     void coastQuestionNamesTheProvinceAndItsCoasts() {
         const struct {
             int kind;
