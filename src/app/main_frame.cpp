@@ -1,17 +1,9 @@
 #include "app/main_frame.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -29,13 +21,6 @@ namespace envoy::qt {
 namespace {
 
 namespace C = envoy::Command;
-
-const QString kFileFilter = QStringLiteral("Statecraft games (*.stc)");
-const QString kDefaultSuffix = QStringLiteral("stc");
-
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
-}
 
 // The entry line, followed while a province name is being typed by the letters so far.
 QString EntryPaneText(const std::string& entry, const std::string& typed) {
@@ -379,163 +364,6 @@ void CMainFrame::ToggleBuildBar() {
     const bool show = !m_buildBar->isVisible();
     PlaceBuildBar();
     m_buildBar->setVisible(show);
-}
-
-// --- Files ---
-
-bool CMainFrame::NewGame() {
-    if (!m_doc.OnNewDocument(*m_platform)) {
-        return false;
-    }
-    m_view.OnInitialUpdate();
-    UpdateCommandStates();
-    return true;
-}
-
-bool CMainFrame::OpenGame(const QString& path) {
-    switch (m_doc.OnOpenDocument(ToPath(path))) {
-        case OpenResult::Ok:
-            m_view.OnInitialUpdate();
-            m_recentFiles.Add(path);
-            RefreshRecentFileMenu();
-            UpdateCommandStates();
-            return true;
-        case OpenResult::UnexpectedFormat:
-            ShowFrameworkMessage(QString::fromLatin1(kUnexpectedFormat));
-            return false;
-        case OpenResult::OpenFailed:
-            break;
-    }
-    ShowFrameworkMessage(QString::fromLatin1(kFailedToOpen));
-    return false;
-}
-
-bool CMainFrame::SaveGame(const QString& path) {
-    if (!m_doc.OnSaveDocument(ToPath(path))) {
-        ShowFrameworkMessage(QString::fromLatin1(kFailedToSave));
-        return false;
-    }
-    m_recentFiles.Add(path);
-    RefreshRecentFileMenu();
-    UpdateCommandStates();
-    return true;
-}
-
-void CMainFrame::FileNew() {
-    if (SaveModified()) {
-        NewGame();
-    }
-}
-
-void CMainFrame::FileOpen() {
-    if (!SaveModified()) {
-        return;
-    }
-    const QString path = m_chooseFile(false, QString());
-    if (!path.isEmpty()) {
-        OpenGame(path);
-    }
-}
-
-void CMainFrame::OpenRecentFile(int index) {
-    if (index >= m_recentFiles.Files().size() || !SaveModified()) {
-        return;
-    }
-    // A file that can no longer be opened leaves the list.
-    if (!OpenGame(m_recentFiles.Files()[index])) {
-        m_recentFiles.Remove(index);
-        RefreshRecentFileMenu();
-    }
-}
-
-bool CMainFrame::FileSave() {
-    if (m_doc.PathName().empty()) {
-        return FileSaveAs();
-    }
-    return SaveGame(QString::fromStdString(m_doc.PathName().string()));
-}
-
-bool CMainFrame::FileSaveAs() {
-    QString suggestion = QString::fromStdString(m_doc.PathName().string());
-    if (suggestion.isEmpty()) {
-        suggestion = QDir::current().filePath(ToQt(m_doc.Title()));
-    }
-    QString path = m_chooseFile(true, suggestion);
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".") + kDefaultSuffix;
-    }
-    return SaveGame(path);
-}
-
-bool CMainFrame::SaveModified() {
-    if (!m_doc.IsModified()) {
-        return true;
-    }
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
-                    tr("Save changes to %1?").arg(ToQt(m_doc.Title())),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    switch (box.exec()) {
-        case QMessageBox::Yes:
-            return FileSave();
-        case QMessageBox::No:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void CMainFrame::ShowFrameworkMessage(const QString& text) {
-    m_platform->MessageBox(FromQt(text), kApplicationTitle, MessageIcon::Exclamation,
-                           MessageButtons::Ok);
-}
-
-QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
-    QFileDialog dialog(this, save ? tr("Save As") : tr("Open"), suggestion, kFileFilter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(kDefaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().front();
-}
-
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (SaveModified()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-// --- Printing: one page, map pixels unscaled at screen resolution, no order numbers ---
-
-void CMainFrame::PrintPage(QPrinter& printer) {
-    QPainter painter(&printer);
-    PaintMap(painter, m_view, PaintTarget::Printer);
-}
-
-void CMainFrame::FilePrint() {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintPage(printer);
-    }
-}
-
-void CMainFrame::FilePrintPreview() {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintPage(*target); });
-    // The toolkit's default size shows the page as a thumbnail; take over the main window's
-    // place so that the map on the page can be read.
-    preview.setGeometry(geometry());
-    preview.exec();
 }
 
 }  // namespace envoy::qt
