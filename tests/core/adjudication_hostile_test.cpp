@@ -164,3 +164,34 @@ TEST(AdjudicationHostile, TheTableNeverOverflowsWithTooManyUnits) {
 
 }  // namespace
 }  // namespace envoy
+
+namespace envoy {
+namespace {
+
+// One number for the outcome of a fixed corpus of random seasons: the results reports and the
+// boards after them. Any change to how a season is decided changes it; a deliberate change to
+// the rules must come with the new number.
+TEST(AdjudicationSignature, FixedCorpusKeepsItsOutcome) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    const auto mix = [&hash](const std::string& text) {
+        for (const unsigned char c : text) {
+            hash = (hash ^ c) * 1099511628211ull;
+        }
+    };
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SeasonRunner s;
+        HostilePositions positions(seed);
+        positions.Fill(s);
+        s.v.m_season = seed % 2 == 0 ? kFall : kSpring;
+        s.Enter(positions.Orders(s, false));
+        s.v.Adjudicate();
+        mix(s.f.platform.textWindows.at(0).text);
+        for (const auto& unit : s.Board()) {
+            mix(unit + ";");
+        }
+    }
+    EXPECT_EQ(hash, 13284023920795012203ull);
+}
+
+}  // namespace
+}  // namespace envoy
