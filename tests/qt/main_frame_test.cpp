@@ -41,21 +41,12 @@ QStringList ActionTexts(const QList<QAction*>& actions) {
 
 }  // namespace
 
-class MainFrameTest : public QObject {
+class MainFrameTest : public QObject, MainWindowFixture {
     Q_OBJECT
-    QTemporaryDir m_folder;
-    std::unique_ptr<qt::CMainFrame> m_frame;
-
-    qt::CMainFrame& Frame() { return *m_frame; }
-    CEnvoyView& View() { return m_frame->View(); }
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    void init() {
-        m_frame = qt::StartEnvoy({}, BuildDataFiles());
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { m_frame.reset(); }
 
     void menusHaveTheirTextsAndOrder() {

@@ -14,13 +14,8 @@
 namespace envoy::testing {
 namespace C = envoy::Command;
 
-class OrderEntryTest : public QObject {
+class OrderEntryTest : public QObject, MainWindowFixture {
     Q_OBJECT
-    QTemporaryDir m_folder;
-    std::unique_ptr<qt::CMainFrame> m_frame;
-
-    qt::CMainFrame& Frame() { return *m_frame; }
-    CEnvoyView& View() { return m_frame->View(); }
 
     // Supports, Convoys, Enter and Reset as the window shows them: their initial when enabled.
     QString EntryCommands() {
@@ -65,12 +60,7 @@ class OrderEntryTest : public QObject {
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    void init() {
-        m_frame = qt::StartEnvoy({}, BuildDataFiles());
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        Idle();
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { m_frame.reset(); }
 
     void clickedOrdersAreNumberedAndListed() {

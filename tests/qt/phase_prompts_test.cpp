@@ -53,25 +53,15 @@ struct CoreGame {
 
 }  // namespace
 
-class PhasePromptsTest : public QObject {
+class PhasePromptsTest : public QObject, MainWindowFixture {
     Q_OBJECT
-    QTemporaryDir m_folder;
-    std::unique_ptr<qt::CMainFrame> m_frame;
-
-    qt::CMainFrame& Frame() { return *m_frame; }
-    CEnvoyView& View() { return m_frame->View(); }
     const ProvinceRecord& At(const char* abbrev) {
         return View().m_provinces[View().FindProvince(abbrev)];
     }
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    void init() {
-        m_frame = qt::StartEnvoy({}, BuildDataFiles());
-        QVERIFY(m_frame);
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        Idle();
-    }
+    void init() { QVERIFY(OpenWindow()); }
     void cleanup() { m_frame.reset(); }
 
     void retreatAnsweredByAClick() {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,25 @@ inline void UseTemporarySettings(const QTemporaryDir& folder) {
 inline void Idle() {
     QTest::qWait(20);
 }
+
+// The main window on the start position, for test classes that open one per test function:
+// their init() checks OpenWindow() and their cleanup() resets m_frame.
+class MainWindowFixture {
+protected:
+    QTemporaryDir m_folder;
+    std::unique_ptr<qt::CMainFrame> m_frame;
+
+    qt::CMainFrame& Frame() { return *m_frame; }
+    CEnvoyView& View() { return m_frame->View(); }
+    bool OpenWindow() {
+        m_frame = qt::StartEnvoy({}, BuildDataFiles());
+        if (!m_frame || !QTest::qWaitForWindowExposed(m_frame.get())) {
+            return false;
+        }
+        Idle();
+        return true;
+    }
+};
 
 // Records every modal window that opens while it lives and closes it: message boxes with the
 // given answer (Ok when they have it), other dialogs through `answerDialog` when it is set and
