@@ -1,6 +1,5 @@
 #include "app/build_game_dialog.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +15,7 @@ namespace envoy::qt {
 
 CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex,
                              std::function<void()> fileNew, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ModelessDialog(parent),
       m_view(view),
       m_fileNew(std::move(fileNew)),
       m_fall(new QRadioButton(tr("&Fall"))),
@@ -79,22 +78,6 @@ void CBuildGameDlg::Commit() {
     // The commit hands the dialog back; it closes itself if nobody else has.
     if (m_view.m_pBuildGameDlg != this) {
         CloseWindow();
-    }
-}
-
-void CBuildGameDlg::CloseWindow() {
-    if (!m_closing) {
-        m_closing = true;
-        hide();
-        deleteLater();
-    }
-}
-
-// The window has no close box; a close that the user forces anyway is refused, while the
-// program's own ending closes it like every other window.
-void CBuildGameDlg::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && !m_closing) {
-        event->ignore();
     }
 }
 

@@ -2,9 +2,9 @@
 // "Building Game": the season and year of a position being built; OK makes it the game,
 // Cancel starts a new game.
 
-#include <QDialog>
 #include <functional>
 
+#include "app/modeless_dialog.h"
 #include "game/platform.h"
 
 class QComboBox;
@@ -17,7 +17,7 @@ class CEnvoyView;
 
 namespace envoy::qt {
 
-class CBuildGameDlg : public QDialog, public BuildGameDialog {
+class CBuildGameDlg : public ModelessDialog, public BuildGameDialog {
     Q_OBJECT
 public:
     // seasonIndex: 0 Fall, 1 Spring; yearIndex: year - 1901. A year outside 1901..1926 is
@@ -28,19 +28,11 @@ public:
     int SeasonIndex() const override;
     int YearIndex() const override;
 
-    // Hides the window and deletes the dialog once control is back in the event loop, so that
-    // it may be called from inside the dialog's own button handler.
-    void CloseWindow();
-
     QRadioButton* FallButton() const { return m_fall; }
     QRadioButton* SpringButton() const { return m_spring; }
     QComboBox* YearList() const { return m_years; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
-
-protected:
-    void reject() override {}  // Escape does not close it; only OK and Cancel do
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Commit();
@@ -52,7 +44,6 @@ private:
     QComboBox* m_years;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    bool m_closing = false;
 };
 
 }  // namespace envoy::qt

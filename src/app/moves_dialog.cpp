@@ -1,6 +1,5 @@
 #include "app/moves_dialog.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,7 +20,7 @@ const QString kWidestLine = QStringLiteral("34. MAt C NAt - Wes");
 }  // namespace
 
 CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ModelessDialog(parent),
       m_list(new QListWidget),
       m_delete(new QPushButton(tr("&Delete Move"))),
       m_startAgain(new QPushButton(tr("&Start again"))),
@@ -82,22 +81,6 @@ int CMovesDlg::LineCount() const {
 
 void CMovesDlg::DeleteLine(int line) {
     delete m_list->takeItem(line);
-}
-
-void CMovesDlg::CloseWindow() {
-    if (!m_closing) {
-        m_closing = true;
-        hide();
-        deleteLater();
-    }
-}
-
-// The window has no close box; a close that the user forces anyway is refused, while the
-// program's own ending closes it like every other window.
-void CMovesDlg::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && !m_closing) {
-        event->ignore();
-    }
 }
 
 }  // namespace envoy::qt

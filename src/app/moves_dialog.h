@@ -1,8 +1,7 @@
 #pragma once
 // "Moves": the list of the season's orders with Delete Move, Start again and Adjudicate.
 
-#include <QDialog>
-
+#include "app/modeless_dialog.h"
 #include "game/platform.h"
 
 class QListWidget;
@@ -14,7 +13,7 @@ class CEnvoyView;
 
 namespace envoy::qt {
 
-class CMovesDlg : public QDialog, public MovesDialog {
+class CMovesDlg : public ModelessDialog, public MovesDialog {
     Q_OBJECT
 public:
     CMovesDlg(CEnvoyView& view, QWidget* parent);
@@ -25,18 +24,10 @@ public:
     int LineCount() const override;
     void DeleteLine(int line) override;
 
-    // Hides the window and deletes the dialog once control is back in the event loop: the
-    // buttons' own handlers close it.
-    void CloseWindow();
-
     QListWidget* List() const { return m_list; }
     QPushButton* DeleteButton() const { return m_delete; }
     QPushButton* StartAgainButton() const { return m_startAgain; }
     QPushButton* AdjudicateButton() const { return m_adjudicate; }
-
-protected:
-    void reject() override {}  // Escape does nothing
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     int WidthForLongestLine() const;
@@ -45,7 +36,6 @@ private:
     QPushButton* m_delete;
     QPushButton* m_startAgain;
     QPushButton* m_adjudicate;
-    bool m_closing = false;
 };
 
 }  // namespace envoy::qt
