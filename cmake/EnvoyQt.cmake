@@ -13,3 +13,4 @@ envoy_set_warnings(envoy_qt)
 
 # Pictures produced by the build (map, icons, bar images) are added by this file when present.
 include(${CMAKE_SOURCE_DIR}/cmake/EnvoyPictures.cmake OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/cmake/EnvoyIcon.cmake)

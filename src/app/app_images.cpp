@@ -1,8 +1,19 @@
 #include "app/app_images.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+
+// The icon's sizes are rendered by the build from its SVG and compiled into the window layer; a
+// static library needs its resources registered by name, outside any namespace.
+static void InitIconResources() {
+    static const bool kRegistered = [] {
+        Q_INIT_RESOURCE(envoy_icon);
+        return true;
+    }();
+    static_cast<void>(kRegistered);
+}
 
 namespace envoy::qt {
 namespace {
@@ -124,19 +135,11 @@ QPixmap ToolBarImage(int index) {
 }
 
 QIcon ProgramIcon() {
+    InitIconResources();
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap = BlankImage(size);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 170, 200));
-        p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(size * 0.15, size * 0.2, size * 0.55, size * 0.5));
-        p.setBrush(QColor(200, 30, 30));
-        p.drawRect(QRectF(size * 0.55, size * 0.55, size * 0.3, size * 0.3));
-        icon.addPixmap(pixmap);
+    const QDir folder(QStringLiteral(":/envoy"));
+    for (const auto& name : folder.entryList({QStringLiteral("icon*.png")})) {
+        icon.addFile(folder.filePath(name));
     }
     return icon;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own pictures, drawn in code: tool bar images, the program icon and the cursor
-// shown over a province.
+// The program's own pictures: the tool bar images and the cursor shown over a province, drawn
+// in code, and the program icon.
 
 #include <QCursor>
 #include <QIcon>
@@ -13,6 +13,7 @@ namespace envoy::qt {
 inline constexpr int kToolBarImageCount = 12;
 QPixmap ToolBarImage(int index);
 
+// The program icon in every size the build rendered from its SVG, the picture the desktop shows.
 QIcon ProgramIcon();
 
 // A solid black arrow whose tip, the hot spot, is at (6, 7).

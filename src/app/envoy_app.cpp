@@ -12,6 +12,8 @@ void ConfigureApplication(QApplication& application) {
     QApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     application.setWindowIcon(ProgramIcon());
+    // Lets the desktop match the window to its launcher, and so to the same icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ENVOY_APP_ID));
 }
 
 std::unique_ptr<CMainFrame> StartEnvoy(const QStringList& arguments, DataFiles dataFiles) {
