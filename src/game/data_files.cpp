@@ -10,6 +10,12 @@ DataFiles DataFiles::ForExecutable(const std::filesystem::path& executable) {
     return DataFiles({folder, folder / ".." / "share" / "envoy"});
 }
 
+DataFiles DataFiles::ForRunningProgram(const char* argv0) {
+    std::error_code ec;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ForExecutable(ec ? std::filesystem::path(argv0) : executable);
+}
+
 std::optional<std::filesystem::path> DataFiles::Find(const std::string& name) const {
     std::error_code ec;
     if (std::filesystem::is_regular_file(name, ec)) {

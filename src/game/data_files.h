@@ -19,6 +19,10 @@ public:
     // The folders for a program started as `executable`: its own folder and the data folder
     // of an installation beside it (../share/envoy).
     static DataFiles ForExecutable(const std::filesystem::path& executable);
+    // The folders for the running program, whose command-line name is `argv0`. The system's
+    // record of the executable comes first: a program started through PATH is named without
+    // its folder, which is not the current directory.
+    static DataFiles ForRunningProgram(const char* argv0);
     std::optional<std::filesystem::path> Find(const std::string& name) const;
 
 private:

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
 
     envoy::batch::BatchPlatform platform(std::cout, std::cerr);
-    envoy::CEnvoyDoc doc(envoy::DataFiles::ForExecutable(argv[0]));
+    envoy::CEnvoyDoc doc(envoy::DataFiles::ForRunningProgram(argv[0]));
     switch (doc.OnOpenDocument(arguments->game)) {
         case envoy::OpenResult::Ok:
             break;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     SilentPlatform platform;
-    envoy::CEnvoyDoc doc(envoy::DataFiles::ForExecutable(argv[0]));
+    envoy::CEnvoyDoc doc(envoy::DataFiles::ForRunningProgram(argv[0]));
     if (args.size() == 2) {
         if (doc.OnOpenDocument(args[1]) != envoy::OpenResult::Ok) {
             std::cerr << args[1] << ": cannot be read as a game\n";
