@@ -18,4 +18,5 @@ if(ENVOY_WITH_QT)
   install(FILES ${CMAKE_SOURCE_DIR}/data/man/envoy.6 ${CMAKE_SOURCE_DIR}/data/man/envoy-render.6
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/data/man/envoy-adjudicate.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/data/man/envoy-adjudicate.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -42,7 +42,8 @@ private slots:
             const auto at = [&](double x, double y) {
                 return image.pixelColor(int(x * size / 64), int(y * size / 64));
             };
-            QVERIFY2(at(32, 38).red() > 150 && at(28, 46).green() < 90, qPrintable(at(28, 46).name()));
+            QVERIFY2(at(32, 38).red() > 150 && at(28, 46).green() < 90,
+                     qPrintable(at(28, 46).name()));
             QVERIFY(at(12, 44).lightness() > 200);
             QVERIFY(at(3, 58).blue() > at(3, 58).red());
         }
@@ -77,8 +78,8 @@ private slots:
                                     << "the viewBox is missing or empty";
         QTest::newRow("not an SVG") << QByteArray("<html/>") << "the document is not an SVG";
         QTest::newRow("empty") << QByteArray() << "line 1: Premature end of document.";
-        QTest::newRow("broken XML") << QByteArray("<svg viewBox=\"0 0 1 1\"><rect")
-                                    << "line 1: Premature end of document.";
+        QTest::newRow("broken XML")
+            << QByteArray("<svg viewBox=\"0 0 1 1\"><rect") << "line 1: Premature end of document.";
     }
     void whatCannotBeDrawnIsRefusedByName() {
         QFETCH(QByteArray, svg);
@@ -101,9 +102,8 @@ private slots:
         QVERIFY(expected.image);
         qt::CAboutDlg about;
         const auto labels = about.findChildren<QLabel*>();
-        const auto shown = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
-            return !label->pixmap().isNull();
-        });
+        const auto shown = std::find_if(labels.begin(), labels.end(),
+                                        [](QLabel* label) { return !label->pixmap().isNull(); });
         QVERIFY(shown != labels.end());
         QCOMPARE((*shown)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  expected.image->convertToFormat(QImage::Format_ARGB32));

@@ -26,8 +26,9 @@ constexpr std::array kShapes = {
 
 template <std::size_t N>
 bool Contains(const std::array<const char*, N>& names, QStringView name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char* known) { return *known != '\0' && name == QLatin1String(known); });
+    return std::any_of(names.begin(), names.end(), [&](const char* known) {
+        return *known != '\0' && name == QLatin1String(known);
+    });
 }
 
 std::string Text(QStringView text) {
@@ -84,7 +85,8 @@ void DrawShape(QPainter& painter, QStringView element, const QXmlStreamAttribute
         const QRectF rect(Number(attributes, "x"), Number(attributes, "y"),
                           Number(attributes, "width"), Number(attributes, "height"));
         const double rx = Number(attributes, "rx");
-        const double ry = attributes.hasAttribute(QLatin1String("ry")) ? Number(attributes, "ry") : rx;
+        const double ry =
+            attributes.hasAttribute(QLatin1String("ry")) ? Number(attributes, "ry") : rx;
         painter.drawRoundedRect(rect, rx, ry);
     } else if (element == QLatin1String("circle")) {
         const double r = Number(attributes, "r");
@@ -101,8 +103,9 @@ std::optional<std::string> UnknownAttribute(const QXmlStreamAttributes& attribut
                                             const ShapeKind* shape) {
     for (const auto& attribute : attributes) {
         const auto name = attribute.qualifiedName();
-        const bool known = shape ? Contains(shape->geometry, name) || Contains(kPaintAttributes, name)
-                                 : Contains(kRootAttributes, name);
+        const bool known = shape
+                               ? Contains(shape->geometry, name) || Contains(kPaintAttributes, name)
+                               : Contains(kRootAttributes, name);
         if (!known) {
             return Text(name);
         }
