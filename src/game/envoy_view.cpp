@@ -81,6 +81,7 @@ void CEnvoyView::OnInitialUpdate() {
     for (int p = 1; p <= kProvinceCount; ++p) {
         CopyProvince(m_document.m_provinces[p], m_provinces[p]);
     }
+    m_provinceIndex.Build(*this);
     for (int p = 1; p <= kPowerCount; ++p) {
         m_powers[p] = m_document.m_powers[p];
         m_unitTotal += m_powers[p].unitCount;
