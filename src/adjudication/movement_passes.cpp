@@ -25,6 +25,7 @@ void Adjudicator::AddDefaultHolds() {
         hold.strength = 1;
         hold.unitType = province.unitType;
         hold.unitOwner = province.unitOwner;
+        m_orderOfUnit[p] = n;
         v.m_orderLines[n] = province.abbrev + " H";
     }
 }
