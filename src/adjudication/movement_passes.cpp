@@ -158,12 +158,11 @@ void Adjudicator::ResolveAttacksOnHolders() {
         if (OwnerAt(move.unitProvince) != defender) {
             // Supports given by the defender's own power do not help to dislodge it.
             for (int j = 1; j <= v.m_orderCount; ++j) {
-                const auto& text = v.m_orderLines[j];
-                if (text.size() > 4 && text[4] == 'S' &&
-                    entry_text::ThreeAt(text, 6) == AbbrevOf(move.unitProvince) &&
-                    entry_text::LastThree(text) == AbbrevOf(move.target) &&
-                    v.m_orderResults[j] == 1 &&
-                    OwnerAt(v.FindProvince(entry_text::ThreeAt(text, 0))) == defender) {
+                const std::string_view text = v.m_orderLines[j];
+                if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1 &&
+                    entry_text::ThreeViewAt(text, 6) == AbbrevOf(move.unitProvince) &&
+                    entry_text::LastThreeView(text) == AbbrevOf(move.target) &&
+                    OwnerAt(v.FindProvince(entry_text::ThreeViewAt(text, 0))) == defender) {
                     --move.strength;
                 }
             }
