@@ -20,15 +20,25 @@ public:
     int Find(const GameState& game, std::string_view name) const;
 
 private:
-    struct Entry {
-        std::uint32_t key = 0;
-        int province = 0;
-    };
-    // A name of one to three characters as one number; 0 for every other name.
-    static std::uint32_t KeyOf(std::string_view name);
+    // A name of one to three characters as one number, different for every such name; 0 for
+    // every other name.
+    static std::uint32_t KeyOf(std::string_view name) {
+        if (name.empty() || name.size() > kMaxAbbrevLength) {
+            return 0;
+        }
+        auto key = static_cast<std::uint32_t>(name.size());
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            key |= static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])) << (8 * (i + 1));
+        }
+        return key;
+    }
+    // Open addressing over a table a little more than three times the number of provinces, so
+    // that a name is found at its first or second slot.
+    static constexpr std::size_t kSlotCount = 256;
+    static std::size_t SlotOf(std::uint32_t key) { return (key * 2654435761u) >> 24; }
 
-    std::array<Entry, kProvinceCount> m_entries{};  // sorted by key
-    std::size_t m_count = 0;
+    std::array<std::uint8_t, kSlotCount> m_slots{};  // a province, or 0 for a free slot
+    std::array<std::uint32_t, kProvinceCount + 1> m_keys{};
 };
 
 }  // namespace envoy
