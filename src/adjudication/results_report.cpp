@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "game/envoy_view.h"
@@ -6,7 +7,10 @@
 namespace envoy {
 namespace {
 
-constexpr const char* kNewLine = "\r\n";
+constexpr std::string_view kNewLine = "\r\n";
+// The verdict that ends an order's line.
+constexpr std::string_view kSucceeded = "   YES\r\n";
+constexpr std::string_view kFailed = "   NO\r\n";
 
 // Appends a power to a pending list; the lists are as long as the board has centres or
 // units, so only damaged counts could fill one, and those entries are dropped.
@@ -34,8 +38,7 @@ void CEnvoyView::BuildResultsReport() {
         Append(text, m_powers[p].name, ":", kNewLine);
         for (int k = 1; k <= m_orderLineCount; ++k) {
             if (m_orders[k].unitOwner == p) {
-                Append(text, m_orderLines[k], "   ", m_orderResults[k] != 0 ? "YES" : "NO",
-                       kNewLine);
+                Append(text, m_orderLines[k], m_orderResults[k] != 0 ? kSucceeded : kFailed);
             }
         }
         text += kNewLine;
