@@ -10,23 +10,22 @@ void CEnvoyView::AddMoveOrder() {
 
     // Read in place: the entry line stays as it is until the order is stored.
     const std::string_view line = m_entryText;
-    const std::string unit = entry_text::ThreeAt(m_entryText, 0);
-    const int u = FindProvince(unit);
+    const int u = FindProvince(entry_text::ThreeViewAt(line, 0));
     if (u == 0 || m_provinces[u].unitOwner == 0) {
-        RejectMove("There is no unit in " + unit + ".");
+        RejectMove("There is no unit in " + entry_text::ThreeAt(m_entryText, 0) + ".");
         return;
     }
     for (int i = 1; i <= m_orderCount; ++i) {
         if (m_orders[i].unitProvince == u) {
             MovesSelectLine(i - 1);
-            RejectMove("Unit in " + unit + " has already received an order.");
+            RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
             return;
         }
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.
     if (n > kMaxOrders) {
-        RejectMove("Unit in " + unit + " has already received an order.");
+        RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
         return;
     }
 
