@@ -48,6 +48,18 @@ void Adjudicator::MarkUnattackedHolds() {
 }
 
 void Adjudicator::ResolveMovesIntoEmpty() {
+    // Every order before i has been passed over: it is no pending move, or its target was
+    // occupied. A move that is carried out empties only its own province, so the pass goes on
+    // from the first earlier move into that province, if there is one, and else from i: the
+    // orders it would read again from the top are passed over the same way.
+    const auto goOnAfterLeaving = [this](int province, int i) {
+        for (int j = 1; j < i; ++j) {
+            if (IsPendingMove(j) && Order(j).target == province) {
+                return j;
+            }
+        }
+        return i;
+    };
     int i = 1;
     while (i <= m_view.m_orderCount) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) != 0) {
@@ -59,7 +71,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         if (candidates.Size() == 1) {
             Order(i).kind = 'H';
             ExecuteMove(i);
-            i = 1;
+            i = goOnAfterLeaving(Order(i).unitProvince, i);
             continue;
         }
         const auto strongest = StrongestOf(candidates);
@@ -71,7 +83,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         }
         ExecuteMove(strongest.order);
         std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
-        i = 1;
+        i = goOnAfterLeaving(Order(strongest.order).unitProvince, i);
     }
 }
 
