@@ -33,13 +33,23 @@ QPoint PlaceInside(const QRect& area, const QSize& frameSize, QPoint topLeft) {
 }
 
 void PlaceOnScreen(QWidget& window, QPoint topLeft) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QMargins frame = FrameMargins(window);
-        const QSize size = window.size().expandedTo(window.minimumSizeHint()) +
-                           QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-        topLeft = PlaceInside(screen->availableGeometry(), size, topLeft);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        window.move(topLeft);
+        return;
     }
-    window.move(topLeft);
+    const QMargins frame = FrameMargins(window);
+    const QSize size = window.size().expandedTo(window.minimumSizeHint());
+    topLeft = PlaceInside(screen->availableGeometry(),
+                          size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()),
+                          topLeft);
+    if (window.isVisible() || frame.isNull()) {
+        window.move(topLeft);  // the frame is known: the window system places it at topLeft
+        return;
+    }
+    // A window not shown yet has no frame: a window manager would put its inside at topLeft
+    // and its title bar above, off the screen. Place the inside below the frame to come.
+    window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
 }
 
 }  // namespace envoy::qt
