@@ -4,6 +4,9 @@
 namespace envoy {
 
 void CEnvoyView::Adjudicate() {
+    if (!MovesCommandsEnabled()) {
+        return;
+    }
     Adjudicator(*this).ResolveOrders();
     CloseMovesDialog();
     m_mode = EntryMode::kNone;

@@ -1,6 +1,8 @@
 #include "app/build_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QToolButton>
 
@@ -26,6 +28,15 @@ CBuildBar::CBuildBar(const std::array<QAction*, kButtonCount>& actions, QWidget*
         m_buttons[static_cast<std::size_t>(i)] = button;
     }
     hide();
+}
+
+// The bar is a window of its own, where a button's prompt would stop; the main window's status
+// bar shows it, as it does for the tool bar's buttons.
+bool CBuildBar::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip && parentWidget() != nullptr) {
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace envoy::qt

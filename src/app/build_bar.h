@@ -21,6 +21,9 @@ public:
 
     QToolButton* Button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     std::array<QToolButton*, kButtonCount> m_buttons{};
 };

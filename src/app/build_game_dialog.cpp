@@ -13,11 +13,9 @@
 
 namespace envoy::qt {
 
-CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex,
-                             std::function<void()> fileNew, QWidget* parent)
+CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, QWidget* parent)
     : ModelessDialog(parent),
       m_view(view),
-      m_fileNew(std::move(fileNew)),
       m_fall(new QRadioButton(tr("&Fall"))),
       m_spring(new QRadioButton(tr("&Spring"))),
       m_years(new QComboBox),
@@ -55,11 +53,8 @@ CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex,
     m_cancel->setAutoDefault(false);
 
     connect(m_ok, &QPushButton::clicked, this, &CBuildGameDlg::Commit);
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        if (m_fileNew) {
-            m_fileNew();
-        }
-    });
+    // Cancel closes this very dialog; CloseWindow only schedules the deletion.
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_view.CancelBuilding(); });
 
     resize(DialogSize(84, 87));
     PlaceOnScreen(*this, DialogUnits(500, 0));

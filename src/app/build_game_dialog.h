@@ -1,8 +1,6 @@
 #pragma once
 // "Building Game": the season and year of a position being built; OK makes it the game,
-// Cancel starts a new game.
-
-#include <functional>
+// Cancel returns to the game shown before the editor opened.
 
 #include "app/modeless_dialog.h"
 #include "game/platform.h"
@@ -22,8 +20,7 @@ class CBuildGameDlg : public ModelessDialog, public BuildGameDialog {
 public:
     // seasonIndex: 0 Fall, 1 Spring; yearIndex: year - 1901. A year outside 1901..1926 is
     // added to the list so that OK keeps it.
-    CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, std::function<void()> fileNew,
-                  QWidget* parent);
+    CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, QWidget* parent);
 
     int SeasonIndex() const override;
     int YearIndex() const override;
@@ -38,7 +35,6 @@ private:
     void Commit();
 
     CEnvoyView& m_view;
-    std::function<void()> m_fileNew;
     QRadioButton* m_fall;
     QRadioButton* m_spring;
     QComboBox* m_years;

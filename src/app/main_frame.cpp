@@ -12,8 +12,10 @@
 #include "app/app_images.h"
 #include "app/build_bar.h"
 #include "app/map_widget.h"
+#include "app/moves_dialog.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "app/window_placement.h"
 #include "game/command_ids.h"
 #include "map/qt/map_painter.h"
 
@@ -252,7 +254,10 @@ void CMainFrame::OnCommand(int id) {
             FileOpen();
             break;
         case C::kBuild:
-            m_view.BuildGame();
+            // A committed build replaces the game: it is asked about as New asks.
+            if (MayReplaceGame()) {
+                m_view.BuildGame();
+            }
             break;
         case C::kModify:
             m_view.ModifyGame();
@@ -343,6 +348,9 @@ void CMainFrame::UpdateCommandStates() {
             action->setChecked(state.checked);
         }
     }
+    if (auto* moves = dynamic_cast<CMovesDlg*>(m_view.m_pMovesDlg)) {
+        moves->SetCommandsEnabled(m_view.MovesCommandsEnabled());
+    }
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
@@ -355,9 +363,11 @@ void CMainFrame::UpdateCommandStates() {
     }
 }
 
+// The bar's frame starts below the main window's title bar, whose buttons stay free.
 void CMainFrame::PlaceBuildBar() {
-    const QRect frame = frameGeometry();
-    m_buildBar->move(frame.right() + 1 - kBuildBarOffset, frame.top());
+    m_buildBar->adjustSize();  // its size is known before it is first shown
+    PlaceOnScreen(*m_buildBar,
+                  QPoint(frameGeometry().right() + 1 - kBuildBarOffset, geometry().top()));
 }
 
 void CMainFrame::ToggleBuildBar() {

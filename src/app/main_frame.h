@@ -28,7 +28,7 @@ class QtPlatform;
 
 inline constexpr int kMainWindowWidth = 680;
 inline constexpr int kMainWindowHeight = 725;
-// The Build Bar floats this far left of the main window's right edge.
+// The Build Bar floats this far left of the main window's right edge, below its title bar.
 inline constexpr int kBuildBarOffset = 308;
 
 class CMainFrame : public QMainWindow {
@@ -86,6 +86,9 @@ private:
     bool FileSaveAs();
     // Asks whether to save a modified game: false when the user cancels or the save fails.
     bool SaveModified();
+    // Before another game takes the place of the one shown: the save question when the game is
+    // modified (which answers for its entered orders too), else the question about the orders.
+    bool MayReplaceGame();
     void FilePrint();
     void FilePrintPreview();
     void PrintPage(QPrinter& printer);

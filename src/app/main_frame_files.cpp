@@ -62,13 +62,13 @@ bool CMainFrame::SaveGame(const QString& path) {
 }
 
 void CMainFrame::FileNew() {
-    if (SaveModified()) {
+    if (MayReplaceGame()) {
         NewGame();
     }
 }
 
 void CMainFrame::FileOpen() {
-    if (!SaveModified()) {
+    if (!MayReplaceGame()) {
         return;
     }
     const QString path = m_chooseFile(false, QString());
@@ -78,7 +78,7 @@ void CMainFrame::FileOpen() {
 }
 
 void CMainFrame::OpenRecentFile(int index) {
-    if (index >= m_recentFiles.Files().size() || !SaveModified()) {
+    if (index >= m_recentFiles.Files().size() || !MayReplaceGame()) {
         return;
     }
     // A file that can no longer be opened leaves the list.
@@ -127,6 +127,10 @@ bool CMainFrame::SaveModified() {
     }
 }
 
+bool CMainFrame::MayReplaceGame() {
+    return m_doc.IsModified() ? SaveModified() : m_view.ConfirmDiscardEnteredOrders();
+}
+
 void CMainFrame::ShowFrameworkMessage(const QString& text) {
     m_platform->MessageBox(FromQt(text), kApplicationTitle, MessageIcon::Exclamation,
                            MessageButtons::Ok);
@@ -144,7 +148,7 @@ QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (SaveModified()) {
+    if (MayReplaceGame()) {
         event->accept();
     } else {
         event->ignore();

@@ -22,6 +22,20 @@ MapCanvas::MapCanvas(CEnvoyView& view, QWidget* parent)
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintMap(painter, m_view, PaintTarget::Screen);
+    for (const auto& [rect, colour] : m_paintedMarkers) {
+        painter.fillRect(rect, colour);
+    }
+}
+
+void MapCanvas::PaintCentreMarker(const QRect& rect, const QColor& colour) {
+    std::erase_if(m_paintedMarkers, [&rect](const auto& marker) { return marker.first == rect; });
+    m_paintedMarkers.emplace_back(rect, colour);
+    update(rect);
+}
+
+void MapCanvas::RepaintAll() {
+    m_paintedMarkers.clear();
+    update();
 }
 
 void MapCanvas::TrackPointer(QPoint mapPoint) {

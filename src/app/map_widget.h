@@ -1,8 +1,12 @@
 #pragma once
 // The scrolling map view: paints the game and routes the pointer, clicks and keys to the view.
 
+#include <QColor>
 #include <QCursor>
+#include <QRect>
 #include <QScrollArea>
+#include <utility>
+#include <vector>
 
 namespace envoy {
 class CEnvoyView;
@@ -17,6 +21,12 @@ class MapCanvas : public QWidget {
 public:
     explicit MapCanvas(CEnvoyView& view, QWidget* parent = nullptr);
 
+    // A supply-centre marker painted at once in a colour of its own (a centre cleared in the
+    // editor is light grey, not the map's grey); it stays until the next full repaint.
+    void PaintCentreMarker(const QRect& rect, const QColor& colour);
+    // A full repaint draws every marker from the game again.
+    void RepaintAll();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -30,6 +40,7 @@ private:
     void TrackPointer(QPoint mapPoint);
 
     CEnvoyView& m_view;
+    std::vector<std::pair<QRect, QColor>> m_paintedMarkers;
     QCursor m_provinceCursor;
     bool m_showsProvinceCursor = false;
 };

@@ -19,7 +19,7 @@ const QString kWidestLine = QStringLiteral("34. MAt C NAt - Wes");
 
 }  // namespace
 
-CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
+CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> focusMap)
     : ModelessDialog(parent),
       m_list(new QListWidget),
       m_delete(new QPushButton(tr("&Delete Move"))),
@@ -27,8 +27,10 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
       m_adjudicate(new QPushButton(tr("&Adjudicate"))) {
     setWindowTitle(tr("Moves"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_delete->setAutoDefault(false);
-    m_startAgain->setAutoDefault(false);
+    // A focused button takes Return, as on every desktop; Return adjudicates only while no
+    // other button has the focus.
+    m_delete->setAutoDefault(true);
+    m_startAgain->setAutoDefault(true);
     m_adjudicate->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -39,8 +41,19 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent)
     }
 
     // Each of these may close this very dialog; CloseWindow only schedules the deletion.
-    connect(m_delete, &QPushButton::clicked, this, [&view] { view.OnDeleteMove(); });
-    connect(m_startAgain, &QPushButton::clicked, this, [&view] { view.ClearMoves(); });
+    const auto then = [focusMap = std::move(focusMap)] {
+        if (focusMap) {
+            focusMap();
+        }
+    };
+    connect(m_delete, &QPushButton::clicked, this, [&view, then] {
+        view.OnDeleteMove();
+        then();
+    });
+    connect(m_startAgain, &QPushButton::clicked, this, [&view, then] {
+        view.ClearMoves();
+        then();
+    });
     connect(m_adjudicate, &QPushButton::clicked, this, [&view] { view.Adjudicate(); });
 
     resize(DialogSize(75, 226).expandedTo(QSize(WidthForLongestLine(), 0)));
@@ -81,6 +94,14 @@ int CMovesDlg::LineCount() const {
 
 void CMovesDlg::DeleteLine(int line) {
     delete m_list->takeItem(line);
+}
+
+void CMovesDlg::SetCommandsEnabled(bool enabled) {
+    for (QPushButton* button : {m_delete, m_startAgain, m_adjudicate}) {
+        if (button->isEnabled() != enabled) {
+            button->setEnabled(enabled);
+        }
+    }
 }
 
 }  // namespace envoy::qt

@@ -1,6 +1,8 @@
 #pragma once
 // "Moves": the list of the season's orders with Delete Move, Start again and Adjudicate.
 
+#include <functional>
+
 #include "app/modeless_dialog.h"
 #include "game/platform.h"
 
@@ -16,13 +18,17 @@ namespace envoy::qt {
 class CMovesDlg : public ModelessDialog, public MovesDialog {
     Q_OBJECT
 public:
-    CMovesDlg(CEnvoyView& view, QWidget* parent);
+    // focusMap gives the keyboard to the map after Delete Move and Start again, so that the
+    // letters typed next enter orders.
+    CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> focusMap = {});
 
     void AddLine(const std::string& text) override;
     bool SetSelection(int line) override;
     int Selection() const override;
     int LineCount() const override;
     void DeleteLine(int line) override;
+    // Delete Move, Start again and Adjudicate, disabled while a position is being edited.
+    void SetCommandsEnabled(bool enabled);
 
     QListWidget* List() const { return m_list; }
     QPushButton* DeleteButton() const { return m_delete; }

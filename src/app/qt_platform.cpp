@@ -56,16 +56,16 @@ int QtPlatform::TrackContextMenu() {
 }
 
 void QtPlatform::InvalidateAll() {
-    m_frame.MapView()->Canvas()->update();
+    m_frame.MapView()->Canvas()->RepaintAll();
 }
 
 void QtPlatform::InvalidateMapRect(const MapRect& rect) {
     m_frame.MapView()->Canvas()->update(ToQRect(rect));
 }
 
-// The paint draws every marker from the game state, so repainting its square is enough.
-void QtPlatform::PaintCentreMarker(const MapRect& rect, Colour) {
-    m_frame.MapView()->Canvas()->update(ToQRect(rect));
+void QtPlatform::PaintCentreMarker(const MapRect& rect, Colour colour) {
+    const QColor fill(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    m_frame.MapView()->Canvas()->PaintCentreMarker(ToQRect(rect), fill);
 }
 
 // The number lies on the icon at (x, y) - 1 and is drawn by the paint of that icon.
@@ -83,7 +83,10 @@ void QtPlatform::PlaceAndShowBuildBar(bool show) {
 }
 
 MovesDialog* QtPlatform::CreateMovesDialog() {
-    auto* dialog = new CMovesDlg(m_frame.View(), &m_frame);
+    auto* dialog = new CMovesDlg(m_frame.View(), &m_frame, [frame = &m_frame] {
+        frame->activateWindow();
+        frame->MapView()->setFocus();
+    });
     dialog->show();
     return dialog;
 }
@@ -95,9 +98,7 @@ void QtPlatform::DestroyMovesDialog(MovesDialog* dialog) {
 }
 
 BuildGameDialog* QtPlatform::CreateBuildGameDialog(int seasonIndex, int yearIndex) {
-    auto* dialog = new CBuildGameDlg(
-        m_frame.View(), seasonIndex, yearIndex,
-        [frame = &m_frame] { frame->OnCommand(Command::kNew); }, &m_frame);
+    auto* dialog = new CBuildGameDlg(m_frame.View(), seasonIndex, yearIndex, &m_frame);
     dialog->show();
     return dialog;
 }

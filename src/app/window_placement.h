@@ -1,7 +1,9 @@
 #pragma once
 // Sizes and places of the program's windows, given in dialog units of the 8-point dialog font.
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -17,7 +19,15 @@ constexpr QSize DialogSize(int width, int height) {
     return {width * 3 / 2, height * 13 / 8};
 }
 
-// Moves a top-level window to a screen point, kept inside the screen so that it can be seen.
+// The frame (title bar and borders) the window system puts around a top-level window. Before a
+// window is first shown it has none yet; the frame of the window it belongs to stands in for it.
+QMargins FrameMargins(const QWidget& window);
+
+// Where a whole frame of this size goes: at topLeft, moved inside the area as far as it fits.
+QPoint PlaceInside(const QRect& area, const QSize& frameSize, QPoint topLeft);
+
+// Moves a top-level window's frame to a screen point, kept whole inside the available screen
+// area, title bar included, so that it can be seen and moved.
 void PlaceOnScreen(QWidget& window, QPoint topLeft);
 
 }  // namespace envoy::qt

@@ -23,9 +23,7 @@ void CEnvoyView::EnterMove() {
 }
 
 void CEnvoyView::ResetMove() {
-    if (m_mode == EntryMode::kGetMove) {
-        m_supportsEnabled = m_convoysEnabled = false;
-    }
+    m_supportsEnabled = m_convoysEnabled = false;
     m_entryText.clear();
     m_typedKeys.clear();
     m_buildCommand = 0;

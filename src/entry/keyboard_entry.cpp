@@ -45,9 +45,13 @@ void TypeLetter(CEnvoyView& view, char letter) {
         view.m_typedKeys = typed;
         return;
     }
+    // The typed name acts once, as a click on it; then the pointer's province is again the one
+    // that clicks act on and the hover pane shows.
     view.m_typedKeys.clear();
+    const std::string underPointer = view.m_hoverProvince;
     view.m_hoverProvince = match->abbrev;
     view.OnLButtonDown();
+    view.m_hoverProvince = underPointer;
 }
 
 void RunCommandKey(CEnvoyView& view, int id) {

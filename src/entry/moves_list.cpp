@@ -16,8 +16,14 @@ void CEnvoyView::MovesSelectLine(int line) {
     }
 }
 
+bool CEnvoyView::MovesCommandsEnabled() const {
+    // The orders wait while the editor is open: adjudicating or clearing them there would play
+    // a season on a board that is being changed, or empty the board being built.
+    return m_mode != EntryMode::kBuildGame;
+}
+
 void CEnvoyView::OnDeleteMove() {
-    if (m_pMovesDlg == nullptr) {
+    if (m_pMovesDlg == nullptr || !MovesCommandsEnabled()) {
         return;
     }
     const int k = m_pMovesDlg->Selection();
@@ -58,15 +64,14 @@ void CEnvoyView::DeleteMoveOrder(int line) {
 }
 
 void CEnvoyView::ClearMoves() {
-    CloseMovesDialog();
-    if (m_mode == EntryMode::kBuildGame) {
-        BuildGame();
-    } else {
-        for (int i = 1; i <= m_orderCount; ++i) {
-            RedrawUnit(m_orders[i].unitProvince);
-        }
-        m_orderCount = 0;
+    if (!MovesCommandsEnabled()) {
+        return;
     }
+    CloseMovesDialog();
+    for (int i = 1; i <= m_orderCount; ++i) {
+        RedrawUnit(m_orders[i].unitProvince);
+    }
+    m_orderCount = 0;
     m_entryText.clear();
 }
 

@@ -35,6 +35,15 @@ public:
     const std::string& Title() const { return m_title; }
     void SetTitle(std::string title) { m_title = std::move(title); }
     const std::filesystem::path& PathName() const { return m_path; }
+    // A built position is a new game: it has no file until the user names one.
+    void DetachFromFile() {
+        m_path.clear();
+        m_title = kUntitled;
+    }
+    // The title the game's file gives it.
+    std::string FileTitle() const {
+        return m_path.empty() ? std::string(kUntitled) : m_path.filename().string();
+    }
     const DataFiles& Files() const { return m_dataFiles; }
 
     // What the game keeps beyond the plain format (history, rule set), written after the game's

@@ -79,10 +79,33 @@ void CEnvoyView::RedrawUnit(int province) {
 void CEnvoyView::OnInitialUpdate() {
     CloseMovesDialog();
     CloseBuildGameDialog();
-    m_unitTotal = 0;
+    m_editorSession.reset();
+    m_typedKeys.clear();  // letters typed toward a name belong to the game that was shown
     m_buildCommand = 0;
     m_supportsEnabled = m_convoysEnabled = m_enterEnabled = m_resetEnabled = false;
 
+    CopyFromDocument();
+
+    for (int i = 1; i <= kMaxOrders; ++i) {
+        m_orders[i].kind = 'H';
+        m_orders[i].strength = 0;
+        m_orders[i].outcome = {};
+        m_orders[i].unitOwner = 0;
+    }
+    m_orderCount = 0;
+    m_entryText.clear();
+
+    if (!IsBetweenPhases()) {
+        ShowBuildBar(false);
+        m_mode = EntryMode::kGetMove;
+    } else {
+        NextPhasePrompt();
+    }
+    m_platform.InvalidateAll();
+}
+
+void CEnvoyView::CopyFromDocument() {
+    m_unitTotal = 0;
     for (int p = 1; p <= kProvinceCount; ++p) {
         CopyProvince(m_document.m_provinces[p], m_provinces[p]);
     }
@@ -105,27 +128,14 @@ void CEnvoyView::OnInitialUpdate() {
     std::copy_n(m_document.m_disbandList.begin() + 1, m_disbandCount, m_disbandList.begin() + 1);
     std::copy_n(m_document.m_retreats.begin() + 1, m_retreatCount, m_retreats.begin() + 1);
 
-    for (int i = 1; i <= kMaxOrders; ++i) {
-        m_orders[i].kind = 'H';
-        m_orders[i].strength = 0;
-        m_orders[i].outcome = {};
-        m_orders[i].unitOwner = 0;
-    }
-    m_orderCount = 0;
-    m_entryText.clear();
-
     if (!IsBetweenPhases()) {
-        ShowBuildBar(false);
         std::fill(m_orderResults.begin() + 1, m_orderResults.end(), 0);
-        m_mode = EntryMode::kGetMove;
     } else {
         std::copy_n(m_document.m_orderLines.begin() + 1, m_orderLineCount,
                     m_orderLines.begin() + 1);
         std::copy_n(m_document.m_orderResults.begin() + 1, m_orderLineCount,
                     m_orderResults.begin() + 1);
-        NextPhasePrompt();
     }
-    m_platform.InvalidateAll();
 }
 
 void CEnvoyView::StoreToDocument() {

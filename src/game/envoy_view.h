@@ -8,6 +8,7 @@
 //   phases/*.cpp               phase driver, retreats/builds/disbands, coasts, editor, reports
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/entry_mode.h"
@@ -16,6 +17,7 @@
 #include "game/platform.h"
 #include "game/province_index.h"
 #include "map/province_regions.h"
+#include "phases/editor_session.h"
 
 namespace envoy {
 
@@ -37,6 +39,9 @@ public:
 
     // --- Taking a game over and storing it back ---
     void OnInitialUpdate();
+    // The document's game into the working copy: position, season, pending lists and map
+    // geometry; the entry state is the caller's.
+    void CopyFromDocument();
     void StoreToDocument();
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
     // GameState::FindProvince's answer from the index of the names built when the game was
@@ -85,6 +90,11 @@ public:
     void DeleteMoveOrder(int line);
     void ClearMoves();
     void CloseMovesDialog();
+    // Delete Move, Start again and Adjudicate act only while no position is being edited.
+    bool MovesCommandsEnabled() const;
+    // Before the orders being entered are thrown away (New, Open, Build, Exit, Back): true when
+    // there are none or the user agrees to discard them, false when the user keeps them.
+    bool ConfirmDiscardEnteredOrders();
 
     // --- Adjudication ---
     void Adjudicate();
@@ -112,6 +122,8 @@ public:
     void SetCentreOwner(int power);
     void RemoveFromBoard();
     void CommitBuiltGame();
+    // The Building Game dialog's Cancel: the game shown before the editor opened comes back.
+    void CancelBuilding();
     void CloseBuildGameDialog();
 
     // --- Reports, help and rules ---
@@ -139,6 +151,7 @@ public:
     bool m_fastEntry = true;
     MovesDialog* m_pMovesDlg = nullptr;
     BuildGameDialog* m_pBuildGameDlg = nullptr;
+    std::optional<EditorSession> m_editorSession;  // while the position editor is open
     ProvinceRegions m_regions;
     bool m_bitmapsLoaded = false;
     ProvinceIndex m_provinceIndex;

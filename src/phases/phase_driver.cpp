@@ -30,6 +30,7 @@ void CEnvoyView::NextPhasePrompt() {
         --m_retreatCount;
     }
     if (m_retreatCount > 0) {
+        ShowBuildBar(false);  // a game opened while a build was owed may have left it up
         m_entryText = prompts::Retreat(*this, m_retreats[m_retreatCount]);
         m_mode = EntryMode::kGetRetreat;
         return;

@@ -2,6 +2,7 @@
 // committed as the game of a chosen season and year.
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
@@ -34,8 +35,15 @@ int CoastSourceForPlacing(int province) {
 }  // namespace
 
 void CEnvoyView::BuildGame() {
+    // Build chosen again inside the editor starts over, but Cancel still gives back the game
+    // shown before the editor first opened.
+    if (!m_editorSession) {
+        m_editorSession = CaptureEntryState(*this);
+    }
+    m_editorSession->buildsNewGame = true;
     CloseMovesDialog();
     CloseBuildGameDialog();
+    m_typedKeys.clear();
 
     m_supportsEnabled = m_convoysEnabled = m_enterEnabled = m_resetEnabled = false;
     m_buildCommand = 0;
@@ -73,7 +81,9 @@ void CEnvoyView::ModifyGame() {
     // Modify is enabled only while orders are entered, when no Building Game dialog is open;
     // closing one anyway keeps a second window from being orphaned.
     CloseBuildGameDialog();
-    Document().SetModifiedFlag(false);
+    // The document is left as it is: a season not yet saved must still be asked about, and
+    // Cancel takes the game back from it.
+    m_editorSession = CaptureEntryState(*this);
     m_mode = EntryMode::kBuildGame;
     ShowBuildBar(true);
     m_unitTotal =
@@ -257,7 +267,28 @@ void CEnvoyView::CommitBuiltGame() {
     // A list without a selection must not invent a year: keep the game's own.
     const int yearIndex = dialog->YearIndex() >= 0 ? dialog->YearIndex() : m_year - kFirstYear;
     FinishBuilding(seasonIndex, yearIndex);
+    if (m_editorSession) {
+        if (m_editorSession->buildsNewGame) {
+            Document().DetachFromFile();
+        } else {
+            ShowEnteredOrders(*this, OrdersStillStanding(*this, m_editorSession->orders));
+        }
+        m_editorSession.reset();
+    }
     Ui().DestroyBuildGameDialog(dialog);
+}
+
+void CEnvoyView::CancelBuilding() {
+    CloseBuildGameDialog();
+    if (!m_editorSession) {
+        return;
+    }
+    const EditorSession session = std::move(*m_editorSession);
+    m_editorSession.reset();
+    if (session.buildsNewGame) {
+        Document().SetTitle(Document().FileTitle());
+    }
+    RestoreEntryState(*this, session);
 }
 
 }  // namespace envoy

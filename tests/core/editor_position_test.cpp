@@ -270,21 +270,21 @@ TEST_F(PositionEditor, ALineNoButtonMadeIsIgnored) {
     }
 }
 
-TEST_F(PositionEditor, ModifyThenCancelRestoresTheStartPosition) {
+TEST_F(PositionEditor, ModifyThenNewRestoresTheStartPosition) {
     const GameState start = f.doc;
     v.m_entryText = "Vie H";
     v.AddMoveOrder();
     f.doc.SetModifiedFlag(true);  // as after an adjudication
     v.ModifyGame();
-    EXPECT_FALSE(f.doc.IsModified());  // so File New does not ask to save
-    EXPECT_EQ(v.UpdateCommand(Command::kSave).enabled, false);
+    EXPECT_TRUE(f.doc.IsModified());  // File New still asks to save it
+    EXPECT_EQ(v.UpdateCommand(Command::kSave).enabled, true);
     EXPECT_EQ(v.m_orderCount, 1);  // orders are left as they are
     v.SelectBuildUnit(ArmyButton(kTurkey));
     f.platform.answers = {true};
     Click("Vie");
     RightClick("Bud");
 
-    ASSERT_TRUE(f.doc.OnNewDocument(f.platform));  // Cancel: File New
+    ASSERT_TRUE(f.doc.OnNewDocument(f.platform));  // File New while the editor is open
     v.OnInitialUpdate();
     EXPECT_EQ(f.platform.unansweredQuestions, 0);
     EXPECT_TRUE(f.platform.answers.empty());

@@ -151,6 +151,18 @@ TEST_F(EntryClicks, ResetDropsTheLine) {
     EXPECT_EQ(v.m_entryText, "Tri");
 }
 
+TEST_F(EntryClicks, ResetClearsSupportsAndConvoysInEveryMode) {
+    for (const auto mode : {EntryMode::kGetMove, EntryMode::kNewSeason, EntryMode::kGetRetreat}) {
+        SCOPED_TRACE(mode);
+        v.m_mode = mode;
+        RightClick("Vie");
+        ASSERT_TRUE(v.m_supportsEnabled && v.m_convoysEnabled);
+        v.ResetMove();
+        EXPECT_FALSE(v.m_supportsEnabled || v.m_convoysEnabled);
+        EXPECT_EQ(v.m_entryText, "");
+    }
+}
+
 TEST_F(EntryClicks, RightClickNamesAUnitOnlyOnAnEmptyLine) {
     RightClick("Boh");  // no unit
     EXPECT_EQ(v.m_entryText, "");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fakes/fixtures.h"
 #include "game/command_ids.h"
 
@@ -24,7 +26,7 @@ TEST_F(KeyboardEntry, ThreeLettersActAsAClickOnTheProvince) {
     Type("E");
     EXPECT_EQ(v.m_typedKeys, "");
     EXPECT_EQ(v.m_entryText, "Vie");
-    EXPECT_EQ(v.m_hoverProvince, "Vie");
+    EXPECT_EQ(v.m_hoverProvince, "");  // still the province under the pointer
     EXPECT_TRUE(v.m_supportsEnabled && v.m_resetEnabled);
     Type("BUD");
     EXPECT_EQ(v.m_orderCount, 1);
@@ -89,6 +91,46 @@ TEST_F(KeyboardEntry, EscapeDropsTypedLettersEvenWithNothingToReset) {
     v.OnLButtonDown();  // a click takes over from the letters
     EXPECT_EQ(v.m_typedKeys, "");
     EXPECT_EQ(v.m_entryText, "Bud");
+}
+
+TEST_F(KeyboardEntry, TypedNameActsOnceThenThePointerRulesAgain) {
+    v.m_hoverProvince = "Bud";
+    Type("vie");
+    EXPECT_EQ(v.m_hoverProvince, "Bud");
+    v.OnLButtonDown();  // without moving the pointer
+    EXPECT_EQ(v.m_orderLines[1], "Vie - Bud");
+
+    v.m_hoverProvince = "";  // over no province
+    Type("tri");
+    v.OnLButtonDown();
+    EXPECT_EQ(v.m_entryText, "Tri");
+    EXPECT_EQ(v.m_orderCount, 1);
+}
+
+TEST_F(KeyboardEntry, RightClickInTheEditorActsOnThePointersProvince) {
+    v.ModifyGame();
+    v.SelectBuildUnit(Command::kFirstArmyButton);  // Turkey
+    v.m_hoverProvince = "Boh";
+    f.platform.answers = {false};  // do not replace the Austrian army
+    Type("vie");
+    ASSERT_EQ(v.m_provinces[f.P("Vie")].unitOwner, 7);
+    v.OnRButtonDown();
+    EXPECT_EQ(v.m_provinces[f.P("Vie")].unitOwner, 7);
+    EXPECT_EQ(v.m_unitTotal, 22);
+}
+
+TEST_F(KeyboardEntry, LettersTowardANameAreDroppedWhenTheGameChanges) {
+    const std::function<void()> changes[] = {
+        [&] { v.OnInitialUpdate(); },  // New and Open take the game over
+        [&] { v.BuildGame(); },
+        [&] { v.ResetMove(); },
+    };
+    for (const auto& change : changes) {
+        v.OnInitialUpdate();
+        Type("vi");
+        change();
+        EXPECT_EQ(v.m_typedKeys, "");
+    }
 }
 
 TEST_F(KeyboardEntry, KeysPlaceUnitsInTheEditor) {

@@ -75,6 +75,21 @@ TEST_F(PhaseDriver, RetreatsWithoutOptionsAreSkippedUnasked) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(PhaseDriver, OpeningAGameThatOwesOnlyARetreatHidesTheBuildBar) {
+    v.m_season = kFall;
+    Prov("Ser").unitOwner = 7;
+    Prov("Ser").unitType = kArmy;
+    SetCounts('A', 1, 1);
+    AddRetreat('A', kArmy, "Ser", {"Alb", "Bud"});
+    v.StoreToDocument();
+    ui.buildBarVisible = true;  // left up by the game shown before
+
+    v.OnInitialUpdate();
+
+    EXPECT_EQ(v.m_mode, EntryMode::kGetRetreat);
+    EXPECT_FALSE(ui.buildBarVisible);
+}
+
 TEST_F(PhaseDriver, EntriesNoLongerOwedAreDropped) {
     v.m_season = kFall;
     SetCounts('E', 4, 3);  // owes one build

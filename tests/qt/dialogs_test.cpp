@@ -93,7 +93,7 @@ private slots:
         } cases[] = {
             {1, 0, 26, "1901"}, {0, 4, 26, "1905"}, {0, 25, 26, "1926"}, {1, 30, 27, "1931"}};
         for (const auto& c : cases) {
-            qt::CBuildGameDlg dialog(frame->View(), c.season, c.year, {}, frame.get());
+            qt::CBuildGameDlg dialog(frame->View(), c.season, c.year, frame.get());
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Building Game"));
             QCOMPARE(dialog.YearList()->count(), c.entries);
             QCOMPARE(dialog.YearList()->currentText(), QString::fromLatin1(c.shown));
@@ -102,25 +102,26 @@ private slots:
             QCOMPARE(dialog.FallButton()->text(), QStringLiteral("&Fall"));
             QCOMPARE(dialog.SpringButton()->text(), QStringLiteral("&Spring"));
         }
-        qt::CBuildGameDlg dialog(frame->View(), 1, 0, {}, frame.get());
+        qt::CBuildGameDlg dialog(frame->View(), 1, 0, frame.get());
         dialog.FallButton()->setChecked(true);
         dialog.YearList()->setCurrentIndex(dialog.YearList()->findText(QStringLiteral("1910")));
         QCOMPARE(dialog.SeasonIndex(), 0);
         QCOMPARE(dialog.YearIndex(), 9);
     }
 
-    void buildingGameCancelStartsANewGame() {
+    void buildingGameCancelReturnsToTheGame() {
         auto frame = qt::StartEnvoy({}, BuildDataFiles());
         QVERIFY(frame);
         CEnvoyView& view = frame->View();
-        view.m_year = 1911;
-        view.m_pBuildGameDlg = view.Ui().CreateBuildGameDialog(1, 0);
+        view.BuildGame();
         QPointer<qt::CBuildGameDlg> dialog = dynamic_cast<qt::CBuildGameDlg*>(view.m_pBuildGameDlg);
         QVERIFY(dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
+        QCOMPARE(view.m_unitTotal, 0);
         dialog->CancelButton()->click();
-        QCOMPARE(view.m_year, 1901);
+        QCOMPARE(view.m_unitTotal, 22);
+        QCOMPARE(view.m_mode, std::string(EntryMode::kGetMove));
         QVERIFY(view.m_pBuildGameDlg == nullptr);
         QTRY_VERIFY(dialog.isNull());
     }

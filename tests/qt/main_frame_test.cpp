@@ -251,8 +251,7 @@ private slots:
 
     void buildBarToggledTwice() {
         qt::CBuildBar* bar = Frame().BuildBar();
-        const QPoint place(Frame().frameGeometry().right() + 1 - 308,
-                           Frame().frameGeometry().top());
+        const QPoint place(Frame().frameGeometry().right() + 1 - 308, Frame().geometry().top());
         Frame().OnCommand(C::kBuildBar);
         Idle();
         QVERIFY(bar->isVisible());

@@ -2,8 +2,12 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "app/build_bar.h"
+#include "app/build_game_dialog.h"
 #include "app/main_frame.h"
 #include "app/moves_dialog.h"
+#include "app/window_placement.h"
+#include "game/command_ids.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -29,6 +33,43 @@ private slots:
         Idle();
         QCOMPARE(dialog->List()->horizontalScrollBar()->maximum(), 0);
         view.ClearMoves();
+    }
+
+    void placingKeepsTheWholeFrameInside() {
+        const QRect area(0, 0, 1280, 1024);
+        const struct {
+            QPoint wanted;
+            QSize frame;
+            QPoint placed;
+        } cases[] = {
+            {{750, 0}, {130, 160}, {750, 0}},    // fits where it is asked for
+            {{1170, 0}, {130, 160}, {1150, 0}},  // its right border would be off the screen
+            {{0, 900}, {130, 160}, {0, 864}},    // its bottom border would be
+            {{-20, -5}, {130, 160}, {0, 0}},     // its title bar would be
+            {{10, 10}, {1400, 1100}, {0, 0}},    // larger than the screen: the title bar shows
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(qt::PlaceInside(area, c.frame, c.wanted), c.placed);
+        }
+    }
+
+    // The editor's windows show whole, title bars included, and the Build Bar leaves the main
+    // window's title bar (and its buttons) free.
+    void editorWindowsAppearWholeOnTheScreen() {
+        auto frame = qt::StartEnvoy({}, BuildDataFiles());
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->OnCommand(Command::kBuild);
+        auto* dialog = dynamic_cast<qt::CBuildGameDlg*>(frame->View().m_pBuildGameDlg);
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        qt::CBuildBar* bar = frame->BuildBar();
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+        Idle();
+        const QRect area = frame->screen()->availableGeometry();
+        QVERIFY2(area.contains(dialog->frameGeometry()), "Building Game");
+        QVERIFY2(area.contains(bar->frameGeometry()), "Build Bar");
+        QVERIFY(bar->frameGeometry().top() >= frame->geometry().top());
     }
 };
 
