@@ -272,8 +272,8 @@ TEST_F(DocumentFiles, SaveReplacesOnlyWhenComplete) {
     EXPECT_EQ(*ReadFileBytes(target), StartBytes());
     EXPECT_EQ(f.doc.Title(), "game.stc");
     EXPECT_FALSE(f.doc.IsModified());
-    // A folder in the way of the temporary file makes the write fail: the old file stays.
-    std::filesystem::create_directory(dir / "game.stc.envoy-save");
+    // A target marked read-only makes the save fail: the old file stays.
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     f.doc.SetModifiedFlag();
     EXPECT_FALSE(f.doc.OnSaveDocument(target));
     EXPECT_TRUE(f.doc.IsModified());
