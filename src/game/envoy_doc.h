@@ -6,6 +6,7 @@
 
 #include "game/data_files.h"
 #include "game/extension_block.h"
+#include "game/file_io.h"
 #include "game/game_state.h"
 #include "game/platform.h"
 
@@ -61,10 +62,5 @@ private:
     std::string m_title = kUntitled;
     bool m_modified = false;
 };
-
-// Reads a whole file; nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
-// Writes a file through a temporary beside it, renamed over the target only when complete.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace envoy

@@ -7,6 +7,10 @@
 namespace envoy {
 namespace {
 
+// scInfo: 0 no centre, 1 a neutral centre, 2p + 1 a home centre of power p.
+constexpr int kNoCentre = 0;
+constexpr int kHighestCentreInfo = 2 * kPowerCount + 1;
+
 // Reading checks each value as it arrives; writing writes it. Each check names what the rest
 // of the program relies on: a value outside it would index outside an array later.
 template <class Archive>
@@ -23,11 +27,12 @@ struct Walker {
             ar.Int(value);
         }
     }
-    void Int(int32& value) {
+    // A rule between values already read; writing trusts the program's own state.
+    void Require(bool holds) {
         if constexpr (Archive::kIsLoading) {
-            value = ar.Int();
-        } else {
-            ar.Int(value);
+            if (!holds) {
+                ar.Fail();
+            }
         }
     }
     void String(std::string& text, std::size_t longest) {
@@ -60,12 +65,13 @@ bool Serialize(Archive& archive, GameState& g) {
     for (int p = 1; p <= kProvinceCount && w.Ok(); ++p) {
         auto& pr = g.m_provinces[p];
         w.String(pr.abbrev, kMaxAbbrevLength);
-        w.Int(pr.standoff);
-        w.Int(pr.terrain);
+        w.Int(pr.standoff, 0, 1);
+        w.Int(pr.terrain, kWater, kLand);
         w.Int(pr.unitOwner, 0, kPowerCount);
         w.Int(pr.scOwner, 0, kPowerCount);
         w.Int(pr.adjCount, 0, kMaxNeighbours);
-        w.Int(pr.scInfo);
+        w.Int(pr.scInfo, 0, kHighestCentreInfo);
+        w.Require(pr.scInfo == kNoCentre || pr.scInfo % 2 == 1);
         w.Int(pr.unitType, kNoUnit, kFleet);
         for (int i = 0; i < pr.adjCount && w.Ok(); ++i) {
             w.Int(pr.adj[i], 1, kProvinceCount);
@@ -74,11 +80,11 @@ bool Serialize(Archive& archive, GameState& g) {
     for (int p = 1; p <= kPowerCount && w.Ok(); ++p) {
         auto& power = g.m_powers[p];
         w.String(power.name, kMaxPowerNameLength);
-        w.Int(power.scCount);
-        w.Int(power.unitCount);
+        w.Int(power.scCount, 0, kSupplyCentreCount);
+        w.Int(power.unitCount, 0, kMaxUnits);
     }
     w.Int(g.m_season, kSpring, kFall);
-    w.Int(g.m_year);
+    w.Int(g.m_year, kEarliestYear, kLatestYear);
     w.Int(g.m_retreatCount, 0, kMaxRetreats);
     w.Int(g.m_buildCount, 0, kMaxBuildEntries);
     w.Int(g.m_disbandCount, 0, kMaxDisbandEntries);
@@ -88,7 +94,7 @@ bool Serialize(Archive& archive, GameState& g) {
         w.Int(retreat.owner, 1, kPowerCount);
         w.Int(retreat.unitType, kArmy, kFleet);
         w.Int(retreat.province, 1, kProvinceCount);
-        w.Int(retreat.attackerFrom);
+        w.Int(retreat.attackerFrom, 0, kProvinceCount);
         w.Int(retreat.optionCount, 0, kMaxRetreatOptions);
         for (int i = 0; i < retreat.optionCount && w.Ok(); ++i) {
             w.Int(retreat.options[i], 1, kProvinceCount);
@@ -103,7 +109,7 @@ bool Serialize(Archive& archive, GameState& g) {
     if (g.IsBetweenPhases()) {
         for (int k = 1; k <= g.m_orderLineCount && w.Ok(); ++k) {
             w.String(g.m_orderLines[k], kAnyLength);
-            w.Int(g.m_orderResults[k]);
+            w.Int(g.m_orderResults[k], 0, 1);
         }
     }
     return w.Ok();

@@ -39,6 +39,9 @@ enum Terrain : int32 { kWater = 0, kLand = 1 };
 
 inline constexpr int kFirstYear = 1901;
 inline constexpr int kLastListedYear = 1926;
+// The years a game can be in: four digits at most, and far from any overflow.
+inline constexpr int kEarliestYear = 1;
+inline constexpr int kLatestYear = 9999;
 
 // Map picture and unit icon sizes, in map pixels.
 inline constexpr int kMapWidth = 667;

@@ -101,7 +101,9 @@ void CEnvoyView::AdvanceSeason() {
     }
     if (m_season == kFall) {
         m_season = kSpring;
-        ++m_year;
+        // A game file holds no later year: the last one repeats rather than make a game that
+        // could be saved but never opened again.
+        m_year = std::min(m_year + 1, kLatestYear);
     } else {
         m_season = kFall;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -140,6 +141,25 @@ TEST(GameFile, OutOfRangeValuesAreRejected) {
         {"abbreviation of 4", [](GameState& g) { g.m_provinces[5].abbrev = "Cons"; }},
         {"name of 8", [](GameState& g) { g.m_powers[1].name = "Ottomans"; }},
         {"season 2", [](GameState& g) { g.m_season = 2; }},
+        {"year 0", [](GameState& g) { g.m_year = 0; }},
+        {"year 10000", [](GameState& g) { g.m_year = 10000; }},
+        {"year at the top of int32", [](GameState& g) { g.m_year = INT32_MAX; }},
+        {"year at the bottom of int32", [](GameState& g) { g.m_year = INT32_MIN; }},
+        {"standoff 2", [](GameState& g) { g.m_provinces[5].standoff = 2; }},
+        {"terrain -1", [](GameState& g) { g.m_provinces[5].terrain = -1; }},
+        {"centre info 2 (even)", [](GameState& g) { g.m_provinces[5].scInfo = 2; }},
+        {"centre info 17 (power 8)", [](GameState& g) { g.m_provinces[5].scInfo = 17; }},
+        {"centre info -1", [](GameState& g) { g.m_provinces[5].scInfo = -1; }},
+        {"35 centres", [](GameState& g) { g.m_powers[1].scCount = 35; }},
+        {"centres at the top of int32", [](GameState& g) { g.m_powers[1].scCount = INT32_MAX; }},
+        {"units at the top of int32", [](GameState& g) { g.m_powers[7].unitCount = INT32_MAX; }},
+        {"units at the bottom of int32",
+         [](GameState& g) { g.m_powers[2].unitCount = INT32_MIN; }},
+        {"attacker from 76",
+         [](GameState& g) {
+             g.m_retreatCount = 1;
+             g.m_retreats[1] = {1, kArmy, 5, 76, 0, {}};
+         }},
         {"35 retreats", [](GameState& g) { g.m_retreatCount = 35; }},
         {"35 builders", [](GameState& g) { g.m_buildCount = 35; }},
         {"35 disbanders", [](GameState& g) { g.m_disbandCount = 35; }},
@@ -226,6 +246,41 @@ TEST(GameFile, OutOfRangeValuesAreRejected) {
     }
 }
 
+TEST(GameFile, OrderResultsAreFlags) {
+    auto state = *ReadGameFile(StartBytes());
+    state.m_buildCount = 1;
+    state.m_buildList[1] = 1;
+    state.m_orderLineCount = 1;
+    state.m_orderLines[1] = "Con - Bul";
+    for (const int result : {0, 1}) {
+        state.m_orderResults[1] = result;
+        EXPECT_TRUE(ReadGameFile(WriteGameFile(state))) << result;
+    }
+    for (const int result : {2, -1, INT32_MIN}) {
+        state.m_orderResults[1] = result;
+        EXPECT_FALSE(ReadGameFile(WriteGameFile(state))) << result;
+    }
+}
+
+// Every year a file can hold survives the season advance and is written back readable.
+TEST(GameFile, TheYearsOfAGameStayWithinFourDigits) {
+    auto state = *ReadGameFile(StartBytes());
+    for (const int year : {kEarliestYear, kLatestYear}) {
+        state.m_year = year;
+        const auto back = ReadGameFile(WriteGameFile(state));
+        ASSERT_TRUE(back) << year;
+        EXPECT_EQ(back->m_year, year);
+    }
+
+    testing::ViewFixture f;
+    f.view.m_season = kFall;
+    f.view.m_year = kLatestYear;
+    f.view.NextPhasePrompt();  // nothing owed: the season advances
+    EXPECT_EQ(f.view.m_year, kLatestYear);
+    EXPECT_EQ(f.view.m_caption, "Spring 9999");
+    EXPECT_TRUE(ReadGameFile(WriteGameFile(f.doc)));
+}
+
 TEST(GameFile, FilesOfTheOriginalCapacitiesStillRead) {
     auto state = *ReadGameFile(StartBytes());
     state.m_buildCount = 9;
@@ -272,8 +327,8 @@ TEST_F(DocumentFiles, SaveReplacesOnlyWhenComplete) {
     EXPECT_EQ(*ReadFileBytes(target), StartBytes());
     EXPECT_EQ(f.doc.Title(), "game.stc");
     EXPECT_FALSE(f.doc.IsModified());
-    // A folder in the way of the temporary file makes the write fail: the old file stays.
-    std::filesystem::create_directory(dir / "game.stc.envoy-save");
+    // A target marked read-only makes the save fail: the old file stays.
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     f.doc.SetModifiedFlag();
     EXPECT_FALSE(f.doc.OnSaveDocument(target));
     EXPECT_TRUE(f.doc.IsModified());

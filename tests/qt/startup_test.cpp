@@ -1,4 +1,5 @@
 // Start-up: a new game, a game named on the command line, and the failures that end it.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -77,6 +78,24 @@ private slots:
         QCOMPARE(watcher.seen.size(), 2u);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format."));
         QCOMPARE(watcher.seen[1].text, QStringLiteral("Failed to open document."));
+    }
+
+    // A folder or a device named as a game once ended the program with an exception.
+    void folderOrDeviceGivenAsAGameFailsToOpen() {
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("folder.stc")));
+        const QString folder = m_folder.filePath(QStringLiteral("folder.stc"));
+        ModalWatcher watcher;
+        QVERIFY(!qt::StartEnvoy({folder}, BuildDataFiles()));
+        const auto frame = qt::StartEnvoy({}, BuildDataFiles());
+        QVERIFY(frame);
+        QVERIFY(!frame->OpenGame(folder));
+        QVERIFY(!frame->OpenGame(QStringLiteral("/dev/zero")));
+        QCOMPARE(watcher.seen.size(), 3u);
+        for (const auto& seen : watcher.seen) {
+            QCOMPARE(seen.text, QStringLiteral("Failed to open document."));
+        }
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Untitled - Envoy"));
+        QVERIFY(frame->RecentFiles().indexOf(folder) < 0);
     }
 };
 

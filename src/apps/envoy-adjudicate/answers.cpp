@@ -148,10 +148,15 @@ bool Enter(CEnvoyView& view, BatchPlatform& platform, const ParsedAnswer& answer
 
 }  // namespace
 
-std::vector<Answer> ReadAnswerLines(std::istream& in) {
+std::optional<std::vector<Answer>> ReadAnswerLines(std::istream& in) {
+    auto lines = ReadOrderLines(in);
+    if (!lines) {
+        return std::nullopt;
+    }
     std::vector<Answer> answers;
-    for (auto& line : ReadOrderLines(in)) {
-        answers.push_back({"Line " + std::to_string(line.lineNumber), std::move(line.text)});
+    for (auto& line : *lines) {
+        // No answer is as long as a quote: a longer line is refused as its quote.
+        answers.push_back({"Line " + std::to_string(line.lineNumber), Quoted(line)});
     }
     return answers;
 }

@@ -10,6 +10,7 @@
 // whether this is a disband or a 'No Build' is answered Yes.
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct Answer {
     std::string text;
 };
 
-// The answers of an answers file: one a line, blank lines and # lines left out.
-std::vector<Answer> ReadAnswerLines(std::istream& in);
+// The answers of an answers file: one a line, blank lines and # lines left out. Nothing when
+// the file cannot be read.
+std::optional<std::vector<Answer>> ReadAnswerLines(std::istream& in);
 
 // Enters the answers in order. At the first answer that does not fit the prompt, is refused by
 // the program or is left over once nothing is owed, reports why and returns false; the view

@@ -41,7 +41,9 @@ MessageAnswer BatchPlatform::MessageBox(const std::string& text, const std::stri
         m_nextQuestionYes = false;
         return MessageAnswer::Yes;
     }
-    Report(text);
+    if (m_refusals == nullptr || m_refusals->Show(text)) {
+        Report(text);
+    }
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/platform.h"
+#include "repeated_refusals.h"
 
 namespace envoy::batch {
 
@@ -60,6 +61,8 @@ public:
 
     // A message of the tool itself, in the same form as the program's.
     void Report(const std::string& text);
+    // While set, a message of the program that repeats one shown often enough is only counted.
+    void CountRepeats(RepeatedRefusals* refusals) { m_refusals = refusals; }
 
     // The next Yes/No question is answered Yes, and is not reported: the game master asked
     // for what it offers.
@@ -75,6 +78,7 @@ private:
     bool m_buildBarVisible = false;
     bool m_nextQuestionYes = false;
     std::optional<int> m_nextCoast;
+    RepeatedRefusals* m_refusals = nullptr;
     std::unique_ptr<BatchMovesDialog> m_movesDialog;
     std::unique_ptr<BatchBuildGameDialog> m_buildGameDialog;
 };

@@ -2,6 +2,8 @@
 // enters the answers to the retreats, builds and disbands that follow it, for play by mail and
 // for testing. It runs the same entry, adjudication and phase driver as the window.
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,44 +16,88 @@
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "order_lines.h"
+#include "repeated_refusals.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kDone = 0;
 constexpr int kGameRefused = 1;
 constexpr int kWrongUsage = 2;
 
-void EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
-                 std::istream& orders) {
-    for (const auto& line : envoy::batch::ReadOrderLines(orders)) {
-        if (!envoy::batch::IsEnterable(line.text, view)) {
-            platform.Report("Line " + std::to_string(line.lineNumber) +
-                            " is not an order and was left out: " + line.text);
-            continue;
-        }
-        view.m_entryText = line.text;
-        view.AddMoveOrder();
-    }
+constexpr const char* kNotAnOrder = "not an order";
+
+// Orders and answers come from a file or a pipe; a folder or a device never ends a line.
+bool IsTextSource(const std::string& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    return !ec && (fs::is_regular_file(status) || fs::is_fifo(status));
 }
 
-// The answers in command-line order, or nothing when an answers file cannot be read.
-std::optional<std::vector<envoy::batch::Answer>> CollectAnswers(
-    const std::vector<envoy::batch::AnswerSource>& sources) {
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) ||
+           fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
+}
+
+int CannotBeRead(const std::string& name) {
+    std::cerr << name << ": cannot be read\n" << envoy::batch::kUsage << '\n';
+    return kWrongUsage;
+}
+
+// Enters each order line as it is read. False when the input cannot be read to its end.
+bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
+                 std::istream& orders) {
+    envoy::batch::RepeatedRefusals refusals;
+    platform.CountRepeats(&refusals);
+    envoy::batch::LineReader reader(orders);
+    while (const auto line = reader.Next()) {
+        const auto text = envoy::batch::AsClicked(line->text);
+        if (line->cut || !envoy::batch::IsEnterable(text, view)) {
+            if (refusals.Show(kNotAnOrder)) {
+                platform.Report("Line " + std::to_string(line->lineNumber) +
+                                " is not an order and was left out: " +
+                                envoy::batch::Quoted(*line));
+            }
+            continue;
+        }
+        view.m_entryText = text;
+        view.AddMoveOrder();
+    }
+    platform.CountRepeats(nullptr);
+    for (const auto& summary : refusals.Summary()) {
+        platform.Report(summary);
+    }
+    return !reader.Failed();
+}
+
+// The answers in command-line order, or the name of an answers file that cannot be read.
+struct CollectedAnswers {
     std::vector<envoy::batch::Answer> answers;
+    std::optional<std::string> unreadable;
+};
+
+CollectedAnswers CollectAnswers(const std::vector<envoy::batch::AnswerSource>& sources) {
+    CollectedAnswers collected;
     int given = 0;
     for (const auto& source : sources) {
         if (!source.isFile) {
-            answers.push_back({"Answer " + std::to_string(++given), source.value});
+            collected.answers.push_back({"Answer " + std::to_string(++given), source.value});
             continue;
         }
-        std::ifstream file(source.value);
-        if (!file) {
-            std::cerr << source.value << ": cannot be read\n" << envoy::batch::kUsage << '\n';
-            return std::nullopt;
+        std::ifstream file;
+        if (IsTextSource(source.value)) {
+            file.open(source.value, std::ios::binary);
         }
-        std::ranges::move(envoy::batch::ReadAnswerLines(file), std::back_inserter(answers));
+        auto lines = file.is_open() ? envoy::batch::ReadAnswerLines(file) : std::nullopt;
+        if (!lines) {
+            collected.unreadable = source.value;
+            return collected;
+        }
+        std::ranges::move(*lines, std::back_inserter(collected.answers));
     }
-    return answers;
+    return collected;
 }
 
 }  // namespace
@@ -62,18 +108,33 @@ int main(int argc, char** argv) {
         std::cerr << envoy::batch::kUsage << '\n';
         return kWrongUsage;
     }
-    std::ifstream ordersFile;
-    if (arguments->orders) {
-        ordersFile.open(*arguments->orders);
-        if (!ordersFile) {
-            std::cerr << *arguments->orders << ": cannot be read\n" << envoy::batch::kUsage << '\n';
+    // The saved game must not replace the text it was made from.
+    if (arguments->out) {
+        const bool overwritesInput =
+            (arguments->orders && SameFile(*arguments->out, *arguments->orders)) ||
+            std::ranges::any_of(arguments->answers, [&](const envoy::batch::AnswerSource& a) {
+                return a.isFile && SameFile(*arguments->out, a.value);
+            });
+        if (overwritesInput) {
+            std::cerr << *arguments->out << ": is an input of this call, not a place for the game\n"
+                      << envoy::batch::kUsage << '\n';
             return kWrongUsage;
         }
     }
-    const auto answers = CollectAnswers(arguments->answers);
-    if (!answers) {
-        return kWrongUsage;
+    std::ifstream ordersFile;
+    if (arguments->orders) {
+        if (IsTextSource(*arguments->orders)) {
+            ordersFile.open(*arguments->orders, std::ios::binary);
+        }
+        if (!ordersFile.is_open()) {
+            return CannotBeRead(*arguments->orders);
+        }
     }
+    const auto collected = CollectAnswers(arguments->answers);
+    if (collected.unreadable) {
+        return CannotBeRead(*collected.unreadable);
+    }
+    const auto& answers = collected.answers;
 
     envoy::batch::BatchPlatform platform(std::cout, std::cerr);
     envoy::CEnvoyDoc doc(envoy::DataFiles::ForRunningProgram(argv[0]));
@@ -87,7 +148,8 @@ int main(int argc, char** argv) {
             platform.Report(envoy::kUnexpectedFormat);
             return kGameRefused;
     }
-    const bool answering = !answers->empty();
+    // --answers always means answering, even when its file holds no answer.
+    const bool answering = !arguments->answers.empty();
     if (!doc.IsBetweenPhases() && answering) {
         platform.Report("The game is in its movement phase: it takes orders, not answers.");
         return kGameRefused;
@@ -103,12 +165,21 @@ int main(int argc, char** argv) {
         return kGameRefused;
     }
     if (answering) {
-        if (!envoy::batch::EnterAnswers(view, platform, *answers)) {
+        if (!envoy::batch::EnterAnswers(view, platform, answers)) {
             return kGameRefused;
         }
     } else {
-        EnterOrders(view, platform, arguments->orders ? ordersFile : std::cin);
+        // Standard input hides its read errors from the stream; its C file keeps them.
+        if (!EnterOrders(view, platform, arguments->orders ? ordersFile : std::cin) ||
+            (!arguments->orders && std::ferror(stdin))) {
+            return CannotBeRead(arguments->orders.value_or("standard input"));
+        }
         view.Adjudicate();
+        // A report that reached no one must not pass for a season adjudicated.
+        if (!std::cout.flush()) {
+            platform.Report("The results report cannot be written.");
+            return kGameRefused;
+        }
     }
 
     if (arguments->out && !doc.OnSaveDocument(*arguments->out)) {

@@ -1,14 +1,20 @@
 #include "order_lines.h"
 
+#include <string_view>
+#include <utility>
+
 namespace envoy::batch {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+
 std::string Trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t\r\n");
+    const auto first = line.find_first_not_of(kBlanks);
     if (first == std::string::npos) {
         return {};
     }
-    const auto last = line.find_last_not_of(" \t\r\n");
+    const auto last = line.find_last_not_of(kBlanks);
     return line.substr(first, last - first + 1);
 }
 
@@ -18,17 +24,87 @@ bool NamesProvince(const std::string& text, std::size_t at, const GameState& sta
 
 }  // namespace
 
-std::vector<OrderLine> ReadOrderLines(std::istream& in) {
-    std::vector<OrderLine> lines;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        auto text = Trimmed(line);
-        if (!text.empty() && text[0] != '#') {
-            lines.push_back({number, std::move(text)});
+std::optional<char> LineReader::Get() {
+    if (m_position == m_filled) {
+        if (m_failed || !m_in) {
+            return std::nullopt;
+        }
+        m_in.read(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        if (m_in.bad()) {
+            m_failed = true;
+            return std::nullopt;
+        }
+        m_position = 0;
+        m_filled = static_cast<std::size_t>(m_in.gcount());
+        if (m_filled == 0) {
+            return std::nullopt;
         }
     }
+    return m_buffer[m_position++];
+}
+
+std::optional<OrderLine> LineReader::Next() {
+    for (;;) {
+        std::string kept;
+        bool cut = false;
+        bool ended = false;  // by a line break, not by the end of the input
+        for (auto c = Get(); c; c = Get()) {
+            if (std::exchange(m_skipLineFeed, false) && *c == '\n') {
+                continue;
+            }
+            if (*c == '\n' || *c == '\r') {
+                m_skipLineFeed = *c == '\r';
+                ended = true;
+                break;
+            }
+            if (kept.size() < kKeptLineLength) {
+                kept += *c;
+            } else if (kBlanks.find(*c) == std::string_view::npos) {
+                cut = true;
+            }
+        }
+        if (m_failed || (!ended && kept.empty())) {
+            return std::nullopt;
+        }
+        ++m_lineNumber;
+        if (m_lineNumber == 1 && kept.starts_with(kByteOrderMark)) {
+            kept.erase(0, kByteOrderMark.size());
+        }
+        auto text = Trimmed(kept);
+        if (!text.empty() && text[0] != '#') {
+            return OrderLine{m_lineNumber, std::move(text), cut};
+        }
+    }
+}
+
+std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in) {
+    LineReader reader(in);
+    std::vector<OrderLine> lines;
+    while (auto line = reader.Next()) {
+        lines.push_back(std::move(*line));
+    }
+    if (reader.Failed()) {
+        return std::nullopt;
+    }
     return lines;
+}
+
+std::string Quoted(const OrderLine& line) {
+    if (line.text.size() <= kQuotedLength && !line.cut) {
+        return line.text;
+    }
+    return line.text.substr(0, kQuotedLength) + "...";
+}
+
+std::string AsClicked(const std::string& text) {
+    // " - " and a place end the line; the same place right before it was clicked twice.
+    constexpr std::size_t kTail = 9;  // "Yor - Yor"
+    const auto size = text.size();
+    if (size < kTail || text.compare(size - 6, 3, " - ") != 0 ||
+        text.compare(size - kTail, 3, text, size - 3, 3) != 0) {
+        return text;
+    }
+    return text.substr(0, size - 6) + " H";
 }
 
 bool IsEnterable(const std::string& text, const GameState& state) {

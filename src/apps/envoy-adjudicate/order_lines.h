@@ -2,7 +2,9 @@
 // Order lines as a game master receives them: one order a line in the entry grammar, blank
 // lines and lines starting with # left out.
 
+#include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,48 @@
 
 namespace envoy::batch {
 
+// Far longer than any order or answer: what lies beyond can only be refused.
+inline constexpr std::size_t kKeptLineLength = 256;
+// How much of a refused line a message quotes.
+inline constexpr std::size_t kQuotedLength = 60;
+
 struct OrderLine {
     int lineNumber = 0;
-    std::string text;
+    std::string text;  // without surrounding blanks; at most kKeptLineLength characters
+    bool cut = false;  // the line went on beyond the kept text
 };
 
-// The lines that carry an order, without surrounding blanks or a carriage return.
-std::vector<OrderLine> ReadOrderLines(std::istream& in);
+// Takes the lines one at a time, so that input of any size costs no more memory than one
+// kept line. LF, CR LF and a lone CR end a line; a UTF-8 byte-order mark before the first
+// line is no part of it.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : m_in(in) {}
+    // The next line that carries something; nothing at the end of the input or when it cannot
+    // be read (Failed() tells which).
+    std::optional<OrderLine> Next();
+    bool Failed() const { return m_failed; }
+
+private:
+    std::optional<char> Get();
+    std::istream& m_in;
+    std::vector<char> m_buffer = std::vector<char>(64 * 1024);
+    std::size_t m_position = 0;
+    std::size_t m_filled = 0;
+    int m_lineNumber = 0;
+    bool m_skipLineFeed = false;  // a CR was the last break: an LF right after it belongs to it
+    bool m_failed = false;
+};
+
+// Every line that carries something; nothing when the input cannot be read.
+std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
+
+// The line as a message shows it: at most its first kQuotedLength characters.
+std::string Quoted(const OrderLine& line);
+
+// The line as the clicks it names enter it: a second click on the province just named is a
+// hold, so "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".
+std::string AsClicked(const std::string& text);
 
 // Whether clicks on the map could have made the line: a complete line of one of the forms
 // "A H", "A - B", "A S B H", "A S B - C", "A C B H", "A C B - C" naming provinces of the map.

@@ -1,10 +1,16 @@
 // Renders a game as the map view shows it (or as it prints) into a PNG file: the start
 // position, or a game file named on the command line.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
@@ -35,17 +41,51 @@ public:
     void DestroyBuildGameDialog(envoy::BuildGameDialog*) override {}
 };
 
-int Usage() {
-    std::cerr << "usage: envoy-render [--print] OUTPUT.png [GAME.stc]\n"
-                 "  Renders the start position, or the game file, as the map shows it.\n"
-                 "  --print  as printed: without order numbers\n";
-    return 2;
+constexpr int kWrongUsage = 2;
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: envoy-render [--print] OUTPUT.png [GAME.stc]\n"
+           "  Renders the start position, or the game file, as the map shows it.\n"
+           "  --print  as printed: without order numbers\n";
+}
+
+int Usage(const std::string& problem = {}) {
+    if (!problem.empty()) {
+        std::cerr << problem << '\n';
+    }
+    PrintUsage(std::cerr);
+    return kWrongUsage;
+}
+
+// The picture goes to a new or existing .png, never over the game it shows nor over anything
+// that is not a plain file.
+std::optional<std::string> OutputProblem(const std::filesystem::path& output,
+                                         const std::optional<std::filesystem::path>& game) {
+    auto extension = output.extension().string();
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".png") {
+        return output.string() + ": the picture must be a .png file";
+    }
+    std::error_code ec;
+    if (game && std::filesystem::equivalent(output, *game, ec)) {
+        return output.string() + ": is the game to draw";
+    }
+    const auto status = std::filesystem::status(output, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return output.string() + ": is not a file a picture can replace";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::ranges::find(args, "--help") != args.end()) {
+        PrintUsage(std::cout);
+        return 0;
+    }
     auto target = envoy::qt::PaintTarget::Screen;
     if (!args.empty() && args.front() == "--print") {
         target = envoy::qt::PaintTarget::Printer;
@@ -53,6 +93,17 @@ int main(int argc, char** argv) {
     }
     if (args.empty() || args.size() > 2) {
         return Usage();
+    }
+    if (const auto option = std::ranges::find_if(
+            args, [](const std::string& a) { return a.starts_with("-"); });
+        option != args.end()) {
+        return Usage(*option + ": unknown option");
+    }
+    const std::filesystem::path output = args[0];
+    const auto game = args.size() == 2 ? std::optional<std::filesystem::path>(args[1])
+                                       : std::nullopt;
+    if (const auto problem = OutputProblem(output, game)) {
+        return Usage(*problem);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,7 +113,7 @@ int main(int argc, char** argv) {
     SilentPlatform platform;
     envoy::CEnvoyDoc doc(envoy::DataFiles::ForRunningProgram(argv[0]));
     if (args.size() == 2) {
-        if (doc.OnOpenDocument(args[1]) != envoy::OpenResult::Ok) {
+        if (doc.OnOpenDocument(*game) != envoy::OpenResult::Ok) {
             std::cerr << args[1] << ": cannot be read as a game\n";
             return 1;
         }
@@ -77,7 +128,13 @@ int main(int argc, char** argv) {
         QPainter painter(&image);
         envoy::qt::PaintMap(painter, view, target);
     }
-    if (!image.save(QString::fromStdString(args[0]), "PNG")) {
+    // Through the same careful write as a game: a link is followed, the old picture stays
+    // until the new one is complete.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") ||
+        !envoy::WriteFileAtomically(output, std::vector<std::uint8_t>(png.begin(), png.end()))) {
         std::cerr << args[0] << ": cannot be written\n";
         return 1;
     }

@@ -1,0 +1,57 @@
+# Runs envoy-render on command lines that name no picture, name the game as the picture, or
+# name a game that is no regular file. Each must end with its exit status, promptly, and leave
+# every file as it was.
+#   TOOL: envoy-render   GAME: a game file   WORK_DIR: a scratch folder
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/folder.stc)
+set(w ${WORK_DIR})
+execute_process(COMMAND mkfifo ${w}/pipe.stc ${w}/pipe.png)
+file(COPY_FILE ${GAME} ${w}/mygame.stc)
+file(COPY_FILE ${GAME} ${w}/game.png)
+file(CREATE_LINK game.png ${w}/link.png SYMBOLIC)
+
+function(run name expected)
+  execute_process(COMMAND ${TOOL} ${ARGN} WORKING_DIRECTORY ${w} INPUT_FILE /dev/null
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+  if(NOT code STREQUAL expected)
+    message(SEND_ERROR "${name}: exit status ${code}, expected ${expected}\n${out}${err}")
+  endif()
+  set(last_out "${out}" PARENT_SCOPE)
+endfunction()
+
+run(game_only 2 mygame.stc)
+run(help 0 --help)
+if(NOT last_out MATCHES "^usage: envoy-render")
+  message(SEND_ERROR "--help shows no usage: ${last_out}")
+endif()
+run(unknown_option 2 --colour out.png)
+run(option_last 2 out.png --print)
+run(not_png 2 out.jpg mygame.stc)
+run(output_is_game 2 game.png game.png)
+run(output_links_to_game 2 link.png game.png)
+run(output_is_pipe 2 pipe.png mygame.stc)
+run(game_folder 1 out.png folder.stc)
+run(game_device 1 out.png /dev/zero)
+run(game_pipe 1 out.png pipe.stc)
+
+file(GLOB made RELATIVE ${w} ${w}/*)
+list(SORT made)
+if(NOT made STREQUAL "folder.stc;game.png;link.png;mygame.stc;pipe.png;pipe.stc")
+  message(SEND_ERROR "files were made or removed: ${made}")
+endif()
+foreach(copy mygame.stc game.png)
+  file(SHA256 ${w}/${copy} got)
+  file(SHA256 ${GAME} expected)
+  if(NOT got STREQUAL expected)
+    message(SEND_ERROR "${copy} was overwritten")
+  endif()
+endforeach()
+
+# The ordinary call still draws, through a link to the picture it replaces.
+file(WRITE ${w}/old.png "old")
+file(CREATE_LINK old.png ${w}/latest.png SYMBOLIC)
+run(draws 0 latest.png mygame.stc)
+file(READ ${w}/old.png head LIMIT 4 HEX)
+if(NOT head STREQUAL "89504e47" OR NOT IS_SYMLINK ${w}/latest.png)
+  message(SEND_ERROR "no picture drawn through the link: ${head}")
+endif()
