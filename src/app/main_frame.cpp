@@ -15,6 +15,7 @@
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "game/command_ids.h"
+#include "map/printed_labels.h"
 #include "map/qt/map_painter.h"
 
 namespace envoy::qt {
@@ -212,7 +213,7 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateStatusBar() {
     m_entryPane = MakePane(200);
-    m_hoverPane = MakePane(55);
+    m_hoverPane = MakePane(70);  // room for "Kie  Kiel"
     m_captionPane = MakePane(100);
     for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
         statusBar()->addPermanentWidget(pane);
@@ -344,7 +345,7 @@ void CMainFrame::UpdateCommandStates() {
         }
     }
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
-    SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
+    SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
     if (statusBar()->currentMessage().isEmpty()) {
         statusBar()->showMessage(tr("Ready"));
