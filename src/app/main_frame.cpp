@@ -174,6 +174,8 @@ void CMainFrame::CreateMenus() {
     for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar}) {
         view->addAction(Action(id));
     }
+    view->addSeparator();
+    view->addActions(m_mapView->ZoomActions());
 
     QMenu* actions = menuBar()->addMenu(tr("&Actions"));
     for (int id : {C::kSupports, C::kConvoys, C::kEnter, C::kReset}) {

@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
                                     "Save &As...", "&Print...", "Print Pre&view", "-",
                                     "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar"}));
+        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "-", "Zoom &In",
+                                              "Zoom &Out", "&Actual Size", "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
                               "-", "Resu&lts", "-", "Fast Entr&y"}));
