@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         const auto outline = ProvinceOutline(p);
         clicks.SetPolygon(p, {outline.begin(), outline.end()});
     }
+    clicks.MarkBuilt();
     MapSurface surface{raster, clicks, {}, {}};
     const QFontMetrics metrics(art::LabelFont());
     for (int p = 1; p <= kProvinceCount; ++p) {
