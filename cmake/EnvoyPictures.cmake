@@ -19,6 +19,8 @@ endforeach()
 foreach(index RANGE 0 20)
   list(APPEND ENVOY_PICTURE_FILES ${ENVOY_PICTURES_DIR}/button${index}.png)
 endforeach()
+list(APPEND ENVOY_PICTURE_FILES ${ENVOY_PICTURES_DIR}/europe.txt
+                                ${ENVOY_PICTURES_DIR}/start_position.txt)
 set(ENVOY_PICTURES_QRC ${ENVOY_PICTURES_DIR}/envoy_pictures.qrc)
 set(ENVOY_PICTURES_RCC ${ENVOY_PICTURES_DIR}/qrc_envoy_pictures.cpp)
 
@@ -40,3 +42,8 @@ set_source_files_properties(${ENVOY_PICTURES_RCC} PROPERTIES GENERATED ON SKIP_A
                                                              COMPILE_OPTIONS -w)
 target_sources(envoy_qt PRIVATE ${ENVOY_PICTURES_RCC})
 target_link_libraries(envoy_qt PUBLIC envoy_map_art)
+
+# Chooses the unit points and marker squares; run by hand, its output is checked in.
+add_executable(place_map_markers ${CMAKE_SOURCE_DIR}/tools/place_map_markers.cpp)
+target_link_libraries(place_map_markers PRIVATE envoy_map_art)
+envoy_set_warnings(place_map_markers)

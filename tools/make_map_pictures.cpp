@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "game/start_position_source.h"
 #include "map/qt/art/map_art.h"
@@ -58,6 +59,17 @@ int main(int argc, char** argv) {
     for (int index = 0; index < 3 * envoy::kPowerCount; ++index) {
         ok = ok && Save(envoy::art::RenderBuildBarButton(index), folder,
                         QString("button%1.png").arg(index), qrc);
+    }
+    // The sources go along, so that zoomed views can draw the map again at their scale.
+    for (const auto& [source, name] : {std::pair{argv[1], "europe.txt"},
+                                       std::pair{argv[2], "start_position.txt"}}) {
+        const QString target = folder + "/" + name;
+        QFile::remove(target);
+        if (!QFile::copy(QString::fromLocal8Bit(source), target)) {
+            std::cerr << name << ": cannot be written\n";
+            ok = false;
+        }
+        qrc << "    <file>" << name << "</file>\n";
     }
     qrc << "  </qresource>\n</RCC>\n";
     qrc.flush();

@@ -17,6 +17,7 @@
 #include "app/qt_text.h"
 #include "app/window_placement.h"
 #include "game/command_ids.h"
+#include "map/printed_labels.h"
 #include "map/qt/map_painter.h"
 
 namespace envoy::qt {
@@ -175,6 +176,8 @@ void CMainFrame::CreateMenus() {
     for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar}) {
         view->addAction(Action(id));
     }
+    view->addSeparator();
+    view->addActions(m_mapView->ZoomActions());
 
     QMenu* actions = menuBar()->addMenu(tr("&Actions"));
     for (int id : {C::kSupports, C::kConvoys, C::kEnter, C::kReset}) {
@@ -214,7 +217,7 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateStatusBar() {
     m_entryPane = MakePane(200);
-    m_hoverPane = MakePane(55);
+    m_hoverPane = MakePane(70);  // room for "Kie  Kiel"
     m_captionPane = MakePane(100);
     for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
         statusBar()->addPermanentWidget(pane);
@@ -352,7 +355,7 @@ void CMainFrame::UpdateCommandStates() {
         moves->SetCommandsEnabled(m_view.MovesCommandsEnabled());
     }
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
-    SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
+    SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
     if (statusBar()->currentMessage().isEmpty()) {
         statusBar()->showMessage(tr("Ready"));

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "app/app_images.h"
 #include "game/envoy_view.h"
@@ -19,9 +22,33 @@ MapCanvas::MapCanvas(CEnvoyView& view, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void MapCanvas::SetScale(double scale) {
+    m_scale = scale;
+    setFixedSize(qRound(kMapWidth * scale), qRound(kMapHeight * scale));
+    update();
+}
+
+QPoint MapCanvas::ToMap(QPointF canvasPoint) const {
+    return {static_cast<int>(std::floor(canvasPoint.x() / m_scale)),
+            static_cast<int>(std::floor(canvasPoint.y() / m_scale))};
+}
+
+QRect MapCanvas::ToCanvas(const QRect& mapRect) const {
+    return QRectF(mapRect.x() * m_scale, mapRect.y() * m_scale, mapRect.width() * m_scale,
+                  mapRect.height() * m_scale)
+        .toAlignedRect();
+}
+
+void MapCanvas::UpdateMapRect(const QRect& mapRect) {
+    update(ToCanvas(mapRect));
+}
+
+// Everything below the scale is drawn in map coordinates; the pictures come at the density of
+// the screen's pixels, so that a zoomed or high-density view stays sharp.
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintMap(painter, m_view, PaintTarget::Screen);
+    painter.scale(m_scale, m_scale);
+    PaintMap(painter, m_view, PaintTarget::Screen, m_pictures.At(m_scale * devicePixelRatioF()));
     for (const auto& [rect, colour] : m_paintedMarkers) {
         painter.fillRect(rect, colour);
     }
@@ -30,7 +57,7 @@ void MapCanvas::paintEvent(QPaintEvent*) {
 void MapCanvas::PaintCentreMarker(const QRect& rect, const QColor& colour) {
     std::erase_if(m_paintedMarkers, [&rect](const auto& marker) { return marker.first == rect; });
     m_paintedMarkers.emplace_back(rect, colour);
-    update(rect);
+    UpdateMapRect(rect);
 }
 
 void MapCanvas::RepaintAll() {
@@ -48,7 +75,7 @@ void MapCanvas::TrackPointer(QPoint mapPoint) {
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
-    TrackPointer(event->position().toPoint());
+    TrackPointer(ToMap(event->position()));
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event) {
@@ -107,6 +134,66 @@ CMapView::CMapView(CEnvoyView& view, QWidget* parent)
     setWidget(m_canvas);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusProxy(m_canvas);
+    CreateZoomActions();
+}
+
+void CMapView::CreateZoomActions() {
+    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto run) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        m_zoomActions.append(action);
+        addAction(action);
+        return action;
+    };
+    add(tr("Zoom &In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { Zoom(ZoomedIn(m_canvas->Scale())); });
+    add(tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        [this] { Zoom(ZoomedOut(m_canvas->Scale())); });
+    add(tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Zoom(kActualSize); });
+    m_fitAction = add(tr("&Fit to Window"), {}, [this] { FitToWindow(); });
+    m_fitAction->setCheckable(true);
+}
+
+void CMapView::Zoom(double scale) {
+    m_fitAction->setChecked(false);
+    ApplyScale(scale);
+}
+
+void CMapView::FitToWindow() {
+    m_fitAction->setChecked(true);
+    const QSize room = maximumViewportSize();
+    ApplyScale(FitScale(room.width(), room.height()));
+}
+
+void CMapView::ApplyScale(double scale) {
+    const double before = m_canvas->Scale();
+    const QPointF centre(
+        (horizontalScrollBar()->value() + viewport()->width() / 2.0) / before,
+        (verticalScrollBar()->value() + viewport()->height() / 2.0) / before);
+    m_canvas->SetScale(scale);
+    horizontalScrollBar()->setValue(qRound(centre.x() * scale - viewport()->width() / 2.0));
+    verticalScrollBar()->setValue(qRound(centre.y() * scale - viewport()->height() / 2.0));
+}
+
+void CMapView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    const int turn = event->angleDelta().y();
+    if (turn != 0) {
+        Zoom(turn > 0 ? ZoomedIn(m_canvas->Scale()) : ZoomedOut(m_canvas->Scale()));
+    }
+    event->accept();
+}
+
+void CMapView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (m_fitAction->isChecked()) {
+        const QSize room = maximumViewportSize();
+        ApplyScale(FitScale(room.width(), room.height()));
+    }
 }
 
 }  // namespace envoy::qt

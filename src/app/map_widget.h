@@ -1,12 +1,17 @@
 #pragma once
 // The scrolling map view: paints the game and routes the pointer, clicks and keys to the view.
 
+#include <QAction>
 #include <QColor>
 #include <QCursor>
+#include <QList>
 #include <QRect>
 #include <QScrollArea>
 #include <utility>
 #include <vector>
+
+#include "map/qt/scaled_pictures.h"
+#include "map/zoom_steps.h"
 
 namespace envoy {
 class CEnvoyView;
@@ -14,8 +19,9 @@ class CEnvoyView;
 
 namespace envoy::qt {
 
-// The map itself, 667 by 613 pixels; its own coordinates are map coordinates wherever the
-// scroll area has scrolled it.
+// The map itself, 667 by 613 map pixels at its scale. Window and map coordinates meet here
+// only: the pointer is converted to map coordinates as it comes in, painting runs in map
+// coordinates under one scale, and repaint requests in map coordinates are scaled out.
 class MapCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +32,14 @@ public:
     void PaintCentreMarker(const QRect& rect, const QColor& colour);
     // A full repaint draws every marker from the game again.
     void RepaintAll();
+
+    double Scale() const { return m_scale; }
+    void SetScale(double scale);
+    // The map point under a point of the canvas, and the canvas rectangle over map rectangle.
+    QPoint ToMap(QPointF canvasPoint) const;
+    QRect ToCanvas(const QRect& mapRect) const;
+    // Repaints a rectangle given in map coordinates.
+    void UpdateMapRect(const QRect& mapRect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,16 +57,35 @@ private:
     std::vector<std::pair<QRect, QColor>> m_paintedMarkers;
     QCursor m_provinceCursor;
     bool m_showsProvinceCursor = false;
+    double m_scale = kActualSize;
+    ScaledMapPictures m_pictures;
 };
 
+// The scrolling view of the map, with the zoom commands of the View menu.
 class CMapView : public QScrollArea {
     Q_OBJECT
 public:
     explicit CMapView(CEnvoyView& view, QWidget* parent = nullptr);
     MapCanvas* Canvas() const { return m_canvas; }
+    // Zoom In, Zoom Out, Actual Size and Fit to Window, for the View menu.
+    QList<QAction*> ZoomActions() const { return m_zoomActions; }
+    // Shows the map at the scale, keeping the map point at the centre of the view in place.
+    void Zoom(double scale);
+    // Fits the whole map into the view, and keeps it fitted as the window changes size until
+    // another zoom command.
+    void FitToWindow();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateZoomActions();
+    void ApplyScale(double scale);
+
     MapCanvas* m_canvas;
+    QList<QAction*> m_zoomActions;
+    QAction* m_fitAction = nullptr;
 };
 
 // The character that a key press stands for in the view's keyboard entry, or 0 for none.

@@ -60,7 +60,7 @@ void QtPlatform::InvalidateAll() {
 }
 
 void QtPlatform::InvalidateMapRect(const MapRect& rect) {
-    m_frame.MapView()->Canvas()->update(ToQRect(rect));
+    m_frame.MapView()->Canvas()->UpdateMapRect(ToQRect(rect));
 }
 
 void QtPlatform::PaintCentreMarker(const MapRect& rect, Colour colour) {
@@ -70,7 +70,7 @@ void QtPlatform::PaintCentreMarker(const MapRect& rect, Colour colour) {
 
 // The number lies on the icon at (x, y) - 1 and is drawn by the paint of that icon.
 void QtPlatform::DrawMoveNumber(int x, int y, int) {
-    m_frame.MapView()->Canvas()->update(QRect(x - 1, y - 1, kIconWidth, kIconHeight));
+    m_frame.MapView()->Canvas()->UpdateMapRect(QRect(x - 1, y - 1, kIconWidth, kIconHeight));
 }
 
 bool QtPlatform::IsBuildBarVisible() const {

@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/build_bar.h"
 #include "app/main_frame.h"
@@ -60,7 +62,8 @@ private slots:
         QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
                                     "Save &As...", "&Print...", "Print Pre&view", "-",
                                     "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar"}));
+        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "-", "Zoom &In",
+                                              "Zoom &Out", "&Actual Size", "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
                               "-", "Resu&lts", "-", "Fast Entr&y"}));
@@ -111,12 +114,14 @@ private slots:
 
     void statusBarFollowsThePointer() {
         qt::MapCanvas* canvas = Frame().MapView()->Canvas();
-        for (const char* abbrev : {"Syr", "StP", "Spa", "Bar"}) {
+        // Where the map prints a longer label, the pane teaches the abbreviation beside it.
+        for (const auto& [abbrev, shown] : std::vector<std::pair<const char*, const char*>>{
+                 {"Syr", "Syr"}, {"StP", "StP"}, {"Spa", "Spa"}, {"Bar", "Bar"}, {"Kie", "Kie  Kiel"}}) {
             const auto point = PointIn(View(), abbrev);
             QVERIFY2(point, abbrev);
             QTest::mouseMove(Frame().windowHandle(), canvas->mapTo(&Frame(), *point));
             Idle();
-            QCOMPARE(Frame().HoverPane()->text(), QString::fromLatin1(abbrev));
+            QCOMPARE(Frame().HoverPane()->text(), QString::fromLatin1(shown));
             QCOMPARE(canvas->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(canvas->cursor().hotSpot(), QPoint(6, 7));
         }

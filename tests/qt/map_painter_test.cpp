@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <fstream>
+#include <utility>
 
 #include "fakes/fixtures.h"
 #include "game/start_position_source.h"
@@ -34,6 +35,17 @@ bool InsideAnyMarker(const envoy::CEnvoyView& view, int x, int y) {
         const auto& r = view.m_provinces[p];
         if (r.scOwner != 0 && x >= r.scRect.left && x < r.scRect.right && y >= r.scRect.top &&
             y < r.scRect.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UnderAnyIcon(const envoy::CEnvoyView& view, int x, int y) {
+    for (int p = 1; p <= envoy::kProvinceCount; ++p) {
+        const auto& r = view.m_provinces[p];
+        if (envoy::qt::IconSlot(r) != 0 && x >= r.unitX && x < r.unitX + envoy::kIconWidth &&
+            y >= r.unitY && y < r.unitY + envoy::kIconHeight) {
             return true;
         }
     }
@@ -163,14 +175,38 @@ private slots:
                 for (int d = 0; d < envoy::kCentreMarkerSize; ++d) {
                     QCOMPARE(image.pixel(r.scRect.left + d, r.scRect.top + d), expected);
                 }
-                // The marker is exactly its 7 x 7 square: the frame around it stays black.
-                QCOMPARE(image.pixel(r.scRect.left - 1, r.scRect.top - 1), qRgb(0, 0, 0));
-                QCOMPARE(image.pixel(r.scRect.right, r.scRect.bottom), qRgb(0, 0, 0));
+                // The marker is exactly its 7 x 7 square: the frame around it stays black
+                // where no icon covers it (in a province too small to keep them apart).
+                for (const auto& [x, y] : {std::pair{r.scRect.left - 1, r.scRect.top - 1},
+                                          std::pair{r.scRect.right, r.scRect.bottom}}) {
+                    if (!UnderAnyIcon(f.view, x, y)) {
+                        QCOMPARE(image.pixel(x, y), qRgb(0, 0, 0));
+                    }
+                }
             }
         }
         QCOMPARE(units, 22);
         // A German fleet (Kiel) uses the fleet icon of Germany, slot 11.
         QCOMPARE(envoy::qt::IconSlot(f.view.m_provinces[f.P("Kie")]), 11);
+    }
+
+    // With a unit in every province each icon shows whole, apart from the markers painted
+    // over it: no icon hides another.
+    void fullBoardShowsEveryIconWhole() {
+        envoy::testing::ViewFixture f;
+        f.ClearBoard();
+        for (int p = 1; p <= envoy::kProvinceCount; ++p) {
+            auto& r = f.view.m_provinces[p];
+            r.unitOwner = (p - 1) % envoy::kPowerCount + 1;
+            r.unitType = r.terrain == envoy::kWater ? envoy::kFleet : envoy::kArmy;
+        }
+        const QImage image = Render(f.view, envoy::qt::PaintTarget::Screen);
+        const auto& images = envoy::qt::MapPictures::Get().images;
+        for (int p = 1; p <= envoy::kProvinceCount; ++p) {
+            const auto& r = f.view.m_provinces[p];
+            QVERIFY2(ShowsIcon(image, f.view, r.unitX, r.unitY, images[envoy::qt::IconSlot(r)]),
+                     r.abbrev.c_str());
+        }
     }
 
     void emptyProvinceOrPowerZeroDrawsNoIcon() {

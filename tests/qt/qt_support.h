@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -120,14 +121,17 @@ inline QPoint UnitCentre(const CEnvoyView& view, const std::string& abbrev) {
     return {province.unitX + kIconWidth / 2, province.unitY + kIconHeight / 2};
 }
 
-// Where a map point shows in the main window, given how far the map view is scrolled; the
-// view is scrolled to bring the point into sight first.
+// Where a map point shows in the main window, given the map's scale and how far the map view
+// is scrolled (the middle of the map pixel when zoomed); the view is scrolled to bring the
+// point into sight first.
 inline QPoint WindowPointOfMap(qt::CMainFrame& frame, QPoint mapPoint) {
     qt::CMapView* mapView = frame.MapView();
-    mapView->ensureVisible(mapPoint.x(), mapPoint.y(), kIconWidth, kIconHeight);
-    const QPoint scrolled(mapView->horizontalScrollBar()->value(),
-                          mapView->verticalScrollBar()->value());
-    return mapView->viewport()->mapTo(&frame, mapPoint - scrolled);
+    const double scale = mapView->Canvas()->Scale();
+    const QPoint onCanvas(static_cast<int>(std::floor((mapPoint.x() + 0.5) * scale)),
+                          static_cast<int>(std::floor((mapPoint.y() + 0.5) * scale)));
+    mapView->ensureVisible(onCanvas.x(), onCanvas.y(), static_cast<int>(kIconWidth * scale),
+                           static_cast<int>(kIconHeight * scale));
+    return mapView->Canvas()->mapTo(&frame, onCanvas);
 }
 
 // Moves the pointer over the centre of the province's unit icon and clicks there, as a user

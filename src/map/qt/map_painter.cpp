@@ -48,8 +48,8 @@ int IconSlot(const ProvinceRecord& province) {
     return province.unitType == kFleet ? province.unitOwner + kPowerCount : province.unitOwner;
 }
 
-void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target) {
-    const auto& pictures = MapPictures::Get();
+void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+              const MapPictures& pictures) {
     painter.drawImage(0, 0, pictures.images[0]);
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];

@@ -22,8 +22,10 @@ int IconSlot(const ProvinceRecord& province);
 
 enum class PaintTarget { Screen, Printer };
 
-// Draws in map pixels with the painter's origin at the map's top-left corner.
-void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target);
+// Draws in map pixels with the painter's origin at the map's top-left corner, with the given
+// pictures (by default the embedded ones, one device pixel per map pixel).
+void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+              const MapPictures& pictures = MapPictures::Get());
 
 // Writes an order number on the icon at (x, y) of the map: black on white, cell 9 by 6.
 void PaintMoveNumber(QPainter& painter, int x, int y, int number);

@@ -1,7 +1,9 @@
 #include "map/qt/art/map_art.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
+#include <cmath>
 #include <vector>
 
 namespace envoy::art {
@@ -47,11 +49,71 @@ void DrawShip(QPainter& painter, const QColor& colour) {
     painter.drawRect(22, 10, 2, 2);
 }
 
+// A one-pixel black frame around a picture of the given size in map pixels, drawn through the
+// painter's scale.
+void DrawFrame(QPainter& painter, int width, int height) {
+    painter.fillRect(QRectF(0, 0, width, 1), Qt::black);
+    painter.fillRect(QRectF(0, height - 1, width, 1), Qt::black);
+    painter.fillRect(QRectF(0, 0, 1, height), Qt::black);
+    painter.fillRect(QRectF(width - 1, 0, 1, height), Qt::black);
+}
+
 void DrawFrame(QImage& image) {
     QPainter painter(&image);
+    DrawFrame(painter, image.width(), image.height());
+}
+
+// An image covering the given map pixels at `factor` device pixels each.
+QImage ScaledImage(int width, int height, double factor) {
+    QImage image(static_cast<int>(std::ceil(width * factor)),
+                 static_cast<int>(std::ceil(height * factor)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(factor);
+    return image;
+}
+
+QImage RenderScaledMapPicture(const MapGeometry& geometry, const GameState& start,
+                              std::span<const CentreSquare> squares, double factor) {
+    QImage image = ScaledImage(kMapWidth, kMapHeight, factor);
+    image.fill(kLandColour);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The image's device-pixel ratio already scales the painter to map pixels.
+    QPen border(kBorderColour);
+    border.setWidthF(1.0);
+    border.setJoinStyle(Qt::MiterJoin);
+    for (const bool outlines : {false, true}) {
+        for (const auto& region : geometry.regions) {
+            QPolygonF polygon;
+            for (const auto& point : region.border) {
+                polygon << QPointF(point.x, point.y);
+            }
+            const int p = region.isProvince ? start.FindProvince(region.name) : 0;
+            const bool water = p != 0 && start.m_provinces[p].terrain == kWater;
+            painter.setPen(outlines ? border : QPen(Qt::NoPen));
+            painter.setBrush(outlines ? QBrush(Qt::NoBrush)
+                                      : QBrush(water ? kWaterColour : kLandColour));
+            painter.drawPolygon(polygon);
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawFrame(painter, kMapWidth, kMapHeight);
+    for (const auto& square : squares) {
+        const auto [x, y] = square.topLeft;
+        painter.fillRect(x - 1, y - 1, kCentreMarkerSize + 2, kCentreMarkerSize + 2, kBorderColour);
+        painter.fillRect(x, y, kCentreMarkerSize, kCentreMarkerSize, kCentreColour);
+    }
+    QFont font = LabelFont();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    for (const auto& region : geometry.regions) {
+        if (region.isProvince) {
+            const QRectF box(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20);
+            painter.drawText(box, Qt::AlignCenter, QString::fromStdString(region.label));
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -64,7 +126,10 @@ QFont LabelFont() {
 }
 
 QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
-                        std::span<const CentreSquare> squares) {
+                        std::span<const CentreSquare> squares, double factor) {
+    if (factor != 1.0) {
+        return RenderScaledMapPicture(geometry, start, squares, factor);
+    }
     QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
     const RegionRaster raster(geometry);
     std::vector<bool> water(geometry.regions.size() + 1, false);
@@ -102,19 +167,17 @@ QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
     return image;
 }
 
-QImage RenderUnitIcon(int power, UnitType type) {
-    QImage image(kIconWidth, kIconHeight, QImage::Format_RGB32);
+QImage RenderUnitIcon(int power, UnitType type, double factor) {
+    QImage image = ScaledImage(kIconWidth, kIconHeight, factor);
     image.fill(PowerQColor(power));
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (type == kFleet) {
-            DrawShip(painter, SilhouetteColour(power));
-        } else {
-            DrawTank(painter, SilhouetteColour(power));
-        }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (type == kFleet) {
+        DrawShip(painter, SilhouetteColour(power));
+    } else {
+        DrawTank(painter, SilhouetteColour(power));
     }
-    DrawFrame(image);
+    DrawFrame(painter, kIconWidth, kIconHeight);
     return image;
 }
 

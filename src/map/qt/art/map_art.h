@@ -23,12 +23,15 @@ inline const QColor kCentreColour{128, 128, 128};
 QFont LabelFont();
 
 // The 667 x 613 map picture: land white, water cyan (terrain from the start position), black
-// borders, the printed labels and a framed grey square under every supply-centre marker.
+// borders, the printed labels and a framed grey square under every supply-centre marker. At
+// any factor other than 1 it is drawn from the outlines at that many device pixels per map
+// pixel (its device-pixel ratio), smoothed, for zoomed and high-density screens.
 QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
-                        std::span<const CentreSquare> squares);
+                        std::span<const CentreSquare> squares, double factor = 1.0);
 
-// The 30 x 20 icon of a unit of power 1..7: army (tank) or fleet (ship).
-QImage RenderUnitIcon(int power, UnitType type);
+// The 30 x 20 icon of a unit of power 1..7: army (tank) or fleet (ship), at `factor` device
+// pixels per map pixel.
+QImage RenderUnitIcon(int power, UnitType type, double factor = 1.0);
 
 // Build Bar button 0..20: the armies, fleets and supply centres of powers 1..7 in turn.
 QImage RenderBuildBarButton(int index);

@@ -1,0 +1,140 @@
+// Zooming the map: clicks land on the same province at any scale, the zoomed map is drawn
+// again at its scale, and Actual Size draws exactly the picture of the map.
+#include <QAction>
+#include <QPainter>
+#include <QWheelEvent>
+#include <set>
+
+#include "app/map_widget.h"
+#include "map/qt/scaled_pictures.h"
+#include "map/zoom_steps.h"
+#include "qt_support.h"
+
+namespace envoy::testing {
+
+class MapZoomTest : public QObject, MainWindowFixture {
+    Q_OBJECT
+
+    qt::MapCanvas* Canvas() { return Frame().MapView()->Canvas(); }
+    QAction* ZoomAction(int index) { return Frame().MapView()->ZoomActions()[index]; }
+
+    // The province the pointer finds over the centre of the unit point of each province.
+    QStringList HoveredProvinces(const std::vector<std::string>& abbrevs) {
+        QStringList found;
+        for (const auto& abbrev : abbrevs) {
+            const QPoint at = WindowPointOfMap(Frame(), UnitCentre(View(), abbrev));
+            QTest::mouseMove(Frame().windowHandle(), at);
+            found << QString::fromStdString(View().m_hoverProvince);
+        }
+        return found;
+    }
+
+    QImage Grab() { return Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QImage PaintedDirectly() {
+        QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+        QPainter painter(&image);
+        qt::PaintMap(painter, View(), qt::PaintTarget::Screen);
+        return image;
+    }
+
+private slots:
+    void initTestCase() { UseTemporarySettings(m_folder); }
+    void init() { QVERIFY(OpenWindow()); }
+    void cleanup() { m_frame.reset(); }
+
+    void clicksAtAnyScaleFindTheSameProvinces() {
+        const std::vector<std::string> provinces = {"Vie", "Kie", "Hel", "Syr", "StP", "Den",
+                                                    "Tus", "Bar"};
+        const QStringList atActualSize = HoveredProvinces(provinces);
+        QCOMPARE(atActualSize, QStringList({"Vie", "Kie", "Hel", "Syr", "StP", "Den", "Tus",
+                                            "Bar"}));
+        for (const double scale : {2.0, 0.75, 1.25, 4.0}) {
+            Frame().MapView()->Zoom(scale);
+            QCOMPARE(HoveredProvinces(provinces), atActualSize);
+        }
+        // An order clicked at 200% is the order clicked at 100%.
+        ModalWatcher watcher;
+        Frame().MapView()->Zoom(2.0);
+        QVERIFY(ClickProvince(Frame(), "Vie"));
+        QVERIFY(ClickProvince(Frame(), "Gal"));
+        QCOMPARE(View().m_orderCount, 1);
+        QCOMPARE(View().m_orders[1].unitProvince, View().FindProvince("Vie"));
+    }
+
+    void actualSizeDrawsThePictureOfTheMap() {
+        const QImage before = Grab();
+        QCOMPARE(before.size(), QSize(kMapWidth, kMapHeight));
+        QVERIFY(before == PaintedDirectly());
+        Frame().MapView()->Zoom(2.0);
+        ZoomAction(2)->trigger();  // Actual Size
+        QCOMPARE(Canvas()->Scale(), kActualSize);
+        QVERIFY(Grab() == before);
+    }
+
+    // At 200% the map is drawn again from its outlines: twice the pixels, smooth edges the
+    // one-to-one picture does not have, and every icon twice as large where it was.
+    void doubleSizeIsDrawnAgainAtItsScale() {
+        Frame().MapView()->Zoom(2.0);
+        const QImage shown = Grab();
+        QCOMPARE(shown.size(), QSize(2 * kMapWidth, 2 * kMapHeight));
+        std::set<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 2) {
+            for (int x = 0; x < shown.width(); x += 2) {
+                colours.insert(shown.pixel(x, y));
+            }
+        }
+        QVERIFY2(colours.size() > 40, "smoothed edges and text");
+        const auto& vie = View().m_provinces[View().FindProvince("Vie")];
+        const auto c = PowerColour(vie.unitOwner);
+        QCOMPARE(shown.pixel(2 * vie.unitX + 4, 2 * vie.unitY + 4), qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+        QCOMPARE(shown.pixel(2 * vie.unitX, 2 * vie.unitY + 10), qRgb(0, 0, 0));  // its frame
+        const QImage picture = qt::ScaledMapPictures().At(2.0).images[0];
+        QCOMPARE(picture.size(), QSize(2 * kMapWidth, 2 * kMapHeight));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+
+    void keysAndWheelZoomInSteps() {
+        QTest::keyClick(Canvas(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Canvas()->Scale(), ZoomedIn(kActualSize));
+        QTest::keyClick(Canvas(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(Canvas(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Canvas()->Scale(), ZoomedOut(kActualSize));
+        QTest::keyClick(Canvas(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Canvas()->Scale(), kActualSize);
+        QCOMPARE(View().m_entryText, std::string());  // no Supports from the '+'
+
+        const QPointF at(100, 100);
+        QWheelEvent up(at, Canvas()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Frame().MapView()->viewport(), &up);
+        QCOMPARE(Canvas()->Scale(), ZoomedIn(kActualSize));
+        QWheelEvent scroll(at, Canvas()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Frame().MapView()->viewport(), &scroll);
+        QCOMPARE(Canvas()->Scale(), ZoomedIn(kActualSize));  // a plain wheel scrolls
+    }
+
+    void fitToWindowFollowsTheWindow() {
+        Frame().resize(1100, 1000);
+        Idle();
+        QAction* fit = ZoomAction(3);
+        fit->trigger();
+        QVERIFY(fit->isChecked());
+        const QSize room = Frame().MapView()->maximumViewportSize();
+        QCOMPARE(Canvas()->Scale(), FitScale(room.width(), room.height()));
+        QVERIFY(Canvas()->Scale() > 1.2);
+        QVERIFY(Canvas()->width() <= room.width() && Canvas()->height() <= room.height());
+        Frame().resize(800, 760);
+        Idle();
+        const QSize smaller = Frame().MapView()->maximumViewportSize();
+        QCOMPARE(Canvas()->Scale(), FitScale(smaller.width(), smaller.height()));
+        ZoomAction(0)->trigger();  // Zoom In leaves the fitting
+        QVERIFY(!fit->isChecked());
+    }
+};
+
+}  // namespace envoy::testing
+
+QTEST_MAIN(envoy::testing::MapZoomTest)
+#include "map_zoom_test.moc"
