@@ -5,6 +5,7 @@ namespace envoy {
 
 void CEnvoyView::Adjudicate() {
     Adjudicator(*this).ResolveOrders();
+    m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;

@@ -119,6 +119,7 @@ void CEnvoyView::OnInitialUpdate() {
                     m_orderResults.begin() + 1);
         NextPhasePrompt();
     }
+    m_lastOutcome = IsBetweenPhases() ? OutcomeOfSeason(*this, nullptr) : AdjudicationOutcome{};
     m_platform.InvalidateAll();
 }
 

@@ -14,6 +14,7 @@
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "map/order_overlay.h"
 #include "map/province_regions.h"
 
 namespace envoy {
@@ -137,6 +138,8 @@ public:
     BuildGameDialog* m_pBuildGameDlg = nullptr;
     ProvinceRegions m_regions;
     bool m_bitmapsLoaded = false;
+    // The last adjudicated season, shown on the map until the next order is entered.
+    AdjudicationOutcome m_lastOutcome;
 
     // The window system, and message boxes with the program's caption and exclamation icon.
     Platform& Ui() { return m_platform; }
