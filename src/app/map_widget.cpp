@@ -8,6 +8,7 @@
 #include "app/app_images.h"
 #include "game/envoy_view.h"
 #include "map/qt/map_painter.h"
+#include "map/qt/overlay_painter.h"
 
 namespace envoy::qt {
 
@@ -22,6 +23,16 @@ MapCanvas::MapCanvas(CEnvoyView& view, QWidget* parent)
 void MapCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintMap(painter, m_view, PaintTarget::Screen);
+    if (m_ordersShown) {
+        PaintOrderOverlay(painter, m_view, PaintTarget::Screen);
+    }
+}
+
+void MapCanvas::SetOrdersShown(bool shown) {
+    if (shown != m_ordersShown) {
+        m_ordersShown = shown;
+        update();
+    }
 }
 
 void MapCanvas::TrackPointer(QPoint mapPoint) {

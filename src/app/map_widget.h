@@ -16,6 +16,9 @@ class MapCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit MapCanvas(CEnvoyView& view, QWidget* parent = nullptr);
+    // Whether the orders, outcome and prompt are drawn over the position.
+    void SetOrdersShown(bool shown);
+    bool OrdersShown() const { return m_ordersShown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ private:
     CEnvoyView& m_view;
     QCursor m_provinceCursor;
     bool m_showsProvinceCursor = false;
+    bool m_ordersShown = true;
 };
 
 class CMapView : public QScrollArea {
