@@ -31,6 +31,7 @@ public:
 
 private:
     int WidthForLongestLine() const;
+    int WidthForTitle() const;
 
     QListWidget* m_list;
     QPushButton* m_delete;
