@@ -18,6 +18,9 @@ inline const char* const kUnits[] = {
     "A A Vie", "A A Tri", "A F Adr", "T F Aeg", "T F Gre", "T F Eas",
 };
 
+// One order for each unit above. Every prefix is a season of its own: the first 2 are a convoy,
+// the first 8 England's convoy chain with its supports, the first 17 add France and the
+// German-French exchange.
 inline const char* const kOrders[] = {
     "Lon - Tun",       "Eng C Lon - Tun", "MAt C Lon - Tun", "Wes C Lon - Tun", "Nth C Lon - Tun",
     "Iri S MAt H",     "NAt S MAt H",     "Wal - Lon",       "Bre - MAt",       "Gas S Bre - MAt",
