@@ -8,6 +8,7 @@ void CEnvoyView::Adjudicate() {
         return;
     }
     Adjudicator(*this).ResolveOrders();
+    m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;

@@ -9,6 +9,8 @@ namespace envoy::qt {
 // Commands of the window layer only.
 inline constexpr int kViewToolBar = 59392;
 inline constexpr int kViewStatusBar = 59393;
+inline constexpr int kViewShowOrders = 59500;
+inline constexpr int kFilePrintOrders = 59501;
 inline constexpr int kFirstRecentFile = 57616;
 inline constexpr int kRecentFileCount = 8;
 

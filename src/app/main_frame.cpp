@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -18,12 +19,15 @@
 #include "app/window_placement.h"
 #include "game/command_ids.h"
 #include "map/printed_labels.h"
+#include "map/order_overlay.h"
 #include "map/qt/map_painter.h"
 
 namespace envoy::qt {
 namespace {
 
 namespace C = envoy::Command;
+
+const QString kShowOrdersKey = QStringLiteral("View/ShowOrders");
 
 // The entry line, followed while a province name is being typed by the letters so far.
 QString EntryPaneText(const std::string& entry, const std::string& typed) {
@@ -71,6 +75,7 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     m_buildBar = new CBuildBar(buildBarActions, this);
     CreateStatusBar();
 
+    m_mapView->Canvas()->SetOrdersShown(QSettings().value(kShowOrdersKey, true).toBool());
     m_recentFiles.Load();
     RefreshRecentFileMenu();
     m_chooseFile = [this](bool save, const QString& suggestion) {
@@ -80,6 +85,7 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     resize(kMainWindowWidth, kMainWindowHeight);
     move(0, 0);
     m_mapView->setFocus();
+    ScheduleIdleUpdate();
 
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -157,7 +163,7 @@ void CMainFrame::CreateMenus() {
         m_fileMenu->addAction(Action(id));
     }
     m_fileMenu->addSeparator();
-    for (int id : {C::kSave, C::kSaveAs, C::kPrint, C::kPrintPreview}) {
+    for (int id : {C::kSave, C::kSaveAs, C::kPrint, kFilePrintOrders, C::kPrintPreview}) {
         m_fileMenu->addAction(Action(id));
     }
     m_recentSeparator = m_fileMenu->addSeparator();
@@ -173,7 +179,7 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addAction(Action(C::kExit));
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar}) {
+    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewShowOrders}) {
         view->addAction(Action(id));
     }
     view->addSeparator();
@@ -222,7 +228,8 @@ void CMainFrame::CreateStatusBar() {
     for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
         statusBar()->addPermanentWidget(pane);
     }
-    statusBar()->showMessage(tr("Ready"));
+    m_idleMessage = tr("Ready");
+    statusBar()->showMessage(m_idleMessage);
 }
 
 void CMainFrame::RefreshRecentFileMenu() {
@@ -289,6 +296,15 @@ void CMainFrame::OnCommand(int id) {
         case C::kBuildBar:
             ToggleBuildBar();
             break;
+        case kViewShowOrders: {
+            const bool shown = !m_mapView->Canvas()->OrdersShown();
+            m_mapView->Canvas()->SetOrdersShown(shown);
+            QSettings().setValue(kShowOrdersKey, shown);
+            break;
+        }
+        case kFilePrintOrders:
+            m_printsOrders = !m_printsOrders;
+            break;
         case C::kSupports:
             m_view.OnSupports();
             break;
@@ -343,6 +359,10 @@ void CMainFrame::UpdateCommandStates() {
             state.checked = statusBar()->isVisibleTo(this);
         } else if (id == C::kBuildBar) {
             state.checked = m_buildBar->isVisible();
+        } else if (id == kViewShowOrders) {
+            state.checked = m_mapView->Canvas()->OrdersShown();
+        } else if (id == kFilePrintOrders) {
+            state.checked = m_printsOrders;
         }
         if (action->isEnabled() != state.enabled) {
             action->setEnabled(state.enabled);
@@ -357,13 +377,29 @@ void CMainFrame::UpdateCommandStates() {
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
-    if (statusBar()->currentMessage().isEmpty()) {
-        statusBar()->showMessage(tr("Ready"));
+    ShowIdleMessage();
+    if (auto overlay = BuildOrderOverlay(m_view); overlay != m_shownOverlay) {
+        m_shownOverlay = std::move(overlay);
+        m_mapView->Canvas()->update();
     }
     const QString title = ToQt(m_doc.Title()) + QStringLiteral(" - Envoy");
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+}
+
+// The first pane says what the game waits for; a menu prompt shown there meanwhile stays
+// until the pointer leaves its command.
+void CMainFrame::ShowIdleMessage() {
+    QString message = ToQt(OverlayStatusLine(m_view));
+    if (message.isEmpty()) {
+        message = tr("Ready");
+    }
+    const QString current = statusBar()->currentMessage();
+    if (current != message && (current.isEmpty() || current == m_idleMessage)) {
+        statusBar()->showMessage(message);
+    }
+    m_idleMessage = message;
 }
 
 // The bar's frame starts below the main window's title bar, whose buttons stay free.

@@ -14,6 +14,7 @@
 #include "app/recent_files.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
+#include "map/order_overlay.h"
 
 class QLabel;
 class QMenu;
@@ -94,6 +95,7 @@ private:
     void PrintPage(QPrinter& printer);
     void ToggleBuildBar();
     void ShowFrameworkMessage(const QString& text);
+    void ShowIdleMessage();
     QString DefaultChooseFile(bool save, const QString& suggestion);
 
     CEnvoyDoc m_doc;
@@ -113,6 +115,10 @@ private:
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
     bool m_idleUpdatePending = false;
+    bool m_printsOrders = false;
+    QString m_idleMessage;
+    // The overlay as last painted, so that a change repaints the whole map once.
+    std::vector<OverlayItem> m_shownOverlay;
 };
 
 }  // namespace envoy::qt

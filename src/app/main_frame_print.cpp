@@ -1,5 +1,5 @@
 // Printing and print preview: one page, map pixels unscaled at screen resolution, no order
-// numbers.
+// numbers; the drawn orders only when "Print orders" is checked.
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -7,12 +7,16 @@
 
 #include "app/main_frame.h"
 #include "map/qt/map_painter.h"
+#include "map/qt/overlay_painter.h"
 
 namespace envoy::qt {
 
 void CMainFrame::PrintPage(QPrinter& printer) {
     QPainter painter(&printer);
     PaintMap(painter, m_view, PaintTarget::Printer);
+    if (m_printsOrders) {
+        PaintOrderOverlay(painter, m_view, PaintTarget::Printer);
+    }
 }
 
 void CMainFrame::FilePrint() {

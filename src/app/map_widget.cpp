@@ -11,6 +11,7 @@
 #include "app/app_images.h"
 #include "game/envoy_view.h"
 #include "map/qt/map_painter.h"
+#include "map/qt/overlay_painter.h"
 
 namespace envoy::qt {
 
@@ -51,6 +52,16 @@ void MapCanvas::paintEvent(QPaintEvent*) {
     PaintMap(painter, m_view, PaintTarget::Screen, m_pictures.At(m_scale * devicePixelRatioF()));
     for (const auto& [rect, colour] : m_paintedMarkers) {
         painter.fillRect(rect, colour);
+    }
+    if (m_ordersShown) {
+        PaintOrderOverlay(painter, m_view, PaintTarget::Screen);
+    }
+}
+
+void MapCanvas::SetOrdersShown(bool shown) {
+    if (shown != m_ordersShown) {
+        m_ordersShown = shown;
+        update();
     }
 }
 

@@ -26,6 +26,9 @@ class MapCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit MapCanvas(CEnvoyView& view, QWidget* parent = nullptr);
+    // Whether the orders, outcome and prompt are drawn over the position.
+    void SetOrdersShown(bool shown);
+    bool OrdersShown() const { return m_ordersShown; }
 
     // A supply-centre marker painted at once in a colour of its own (a centre cleared in the
     // editor is light grey, not the map's grey); it stays until the next full repaint.
@@ -59,6 +62,7 @@ private:
     bool m_showsProvinceCursor = false;
     double m_scale = kActualSize;
     ScaledMapPictures m_pictures;
+    bool m_ordersShown = true;
 };
 
 // The scrolling view of the map, with the zoom commands of the View menu.

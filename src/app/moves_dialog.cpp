@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_text.h"
 #include "app/window_placement.h"
@@ -56,8 +57,18 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> fo
     });
     connect(m_adjudicate, &QPushButton::clicked, this, [&view] { view.Adjudicate(); });
 
-    resize(DialogSize(75, 226).expandedTo(QSize(WidthForLongestLine(), 0)));
-    PlaceOnScreen(*this, DialogUnits(780, 0));
+    const int width = std::max(WidthForLongestLine(), WidthForTitle());
+    resize(DialogSize(75, 226).expandedTo(QSize(width, 0)));
+    // Beside the map, where the eye is while orders are clicked; kept inside the screen.
+    PlaceOnScreen(*this, parent != nullptr ? parent->frameGeometry().topRight() + QPoint(1, 0)
+                                           : DialogUnits(780, 0));
+}
+
+// The window manager draws the title with its own font beside an icon and three buttons; the
+// room they take is not known here, so a generous allowance keeps "Moves" from being cut.
+int CMovesDlg::WidthForTitle() const {
+    constexpr int kTitleBarButtons = 120;
+    return QFontMetrics(font()).horizontalAdvance(windowTitle()) * 3 / 2 + kTitleBarButtons;
 }
 
 int CMovesDlg::WidthForLongestLine() const {

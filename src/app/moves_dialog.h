@@ -37,6 +37,7 @@ public:
 
 private:
     int WidthForLongestLine() const;
+    int WidthForTitle() const;
 
     QListWidget* m_list;
     QPushButton* m_delete;

@@ -1,10 +1,14 @@
 #include "app/situation_dialog.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/window_placement.h"
 
@@ -40,8 +44,24 @@ CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget*
     });
     connect(m_copy, &QAction::triggered, m_edit, &QPlainTextEdit::copy);
 
-    resize(DialogSize(178, 184));
+    resize(DialogSize(178, 184).expandedTo(QSize(0, HeightForText())));
     PlaceOnScreen(*this, DialogUnits(625, 0));
+}
+
+// Tall enough for the whole text (the seven powers of a results report) where the screen has
+// room, so that it reads without scrolling; a longer text scrolls within the screen's height.
+int CSituationDlg::HeightForText() const {
+    const int lines = m_edit->document()->blockCount() + 1;  // a line of slack for the viewport
+    const int text = lines * QFontMetrics(m_edit->font()).lineSpacing() +
+                     2 * static_cast<int>(m_edit->document()->documentMargin()) +
+                     2 * m_edit->frameWidth();
+    const int chrome = layout()->totalSizeHint().height() - m_edit->sizeHint().height();
+    int available = text + chrome;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        constexpr int kTitleBar = 40;
+        available = std::min(available, screen->availableGeometry().height() - kTitleBar);
+    }
+    return available;
 }
 
 void CSituationDlg::showEvent(QShowEvent* event) {

@@ -23,6 +23,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int HeightForText() const;
+
     QPlainTextEdit* m_edit;
     QAction* m_selectAll;
     QAction* m_copy;

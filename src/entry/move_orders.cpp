@@ -56,6 +56,7 @@ void CEnvoyView::AddMoveOrder() {
     }
     m_orderLines[n] = line;
     m_orderCount = n;
+    m_lastOutcome.clear();
 
     if (n == 1 && m_pMovesDlg == nullptr) {
         m_pMovesDlg = Ui().CreateMovesDialog();

@@ -101,6 +101,7 @@ void CEnvoyView::OnInitialUpdate() {
     } else {
         NextPhasePrompt();
     }
+    m_lastOutcome = IsBetweenPhases() ? OutcomeOfSeason(*this, nullptr) : AdjudicationOutcome{};
     m_platform.InvalidateAll();
 }
 

@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/platform.h"
 #include "game/province_index.h"
+#include "map/order_overlay.h"
 #include "map/province_regions.h"
 #include "phases/editor_session.h"
 
@@ -154,6 +155,8 @@ public:
     std::optional<EditorSession> m_editorSession;  // while the position editor is open
     ProvinceRegions m_regions;
     bool m_bitmapsLoaded = false;
+    // The last adjudicated season, shown on the map until the next order is entered.
+    AdjudicationOutcome m_lastOutcome;
     ProvinceIndex m_provinceIndex;
 
     // The window system, and message boxes with the program's caption and exclamation icon.

@@ -48,6 +48,7 @@ void CEnvoyView::BuildGame() {
     m_supportsEnabled = m_convoysEnabled = m_enterEnabled = m_resetEnabled = false;
     m_buildCommand = 0;
     m_orderLineCount = m_orderCount = 0;
+    m_lastOutcome.clear();
     m_retreatCount = m_buildCount = m_disbandCount = 0;
 
     for (int i = 1; i <= kMaxOrders; ++i) {
@@ -85,6 +86,7 @@ void CEnvoyView::ModifyGame() {
     // Cancel takes the game back from it.
     m_editorSession = CaptureEntryState(*this);
     m_mode = EntryMode::kBuildGame;
+    m_lastOutcome.clear();
     ShowBuildBar(true);
     m_unitTotal =
         std::accumulate(m_powers.begin() + 1, m_powers.end(), 0,

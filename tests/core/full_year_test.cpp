@@ -19,20 +19,7 @@ protected:
     void Click(const std::string& province) { f.Click(province); }
     // Enters one order written the way a player says it: "Vie - Gal", "Bla S Bul - Rum",
     // "Ion C Apu - Tun", "Ven H".
-    void Order(const std::string& line) {
-        const auto word = [&line](std::size_t i) { return line.substr(i, 3); };
-        Click(word(0).c_str());
-        if (line[4] == 'H') {
-            Click(word(0).c_str());
-        } else if (line[4] == '-') {
-            Click(word(6).c_str());
-        } else {
-            line[4] == 'S' ? v.OnSupports() : v.OnConvoys();
-            Click(word(6).c_str());
-            Click(line[10] == 'H' ? word(6).c_str() : word(12).c_str());
-        }
-        ASSERT_EQ(v.m_entryText, "") << line;
-    }
+    void Order(const std::string& line) { ASSERT_TRUE(f.Order(line)) << line; }
     void Season(const std::vector<std::string>& orders) {
         for (const auto& o : orders) {
             Order(o);

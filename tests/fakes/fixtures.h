@@ -61,6 +61,23 @@ struct ViewFixture {
         view.m_hoverProvince = abbrev;
         view.OnLButtonDown();
     }
+    // Enters one order written the way a player says it ("Vie - Gal", "Bla S Bul - Rum",
+    // "Ion C Apu - Tun", "Ven H") with the clicks and commands a player uses; true when the
+    // order was taken.
+    bool Order(const std::string& line) {
+        const auto word = [&line](std::size_t i) { return line.substr(i, 3); };
+        Click(word(0));
+        if (line.size() > 4 && line[4] == 'H') {
+            Click(word(0));
+        } else if (line.size() > 4 && line[4] == '-') {
+            Click(word(6));
+        } else if (line.size() > 10) {
+            line[4] == 'S' ? view.OnSupports() : view.OnConvoys();
+            Click(word(6));
+            Click(line[10] == 'H' ? word(6) : word(12));
+        }
+        return view.m_entryText.empty();
+    }
     // Counts agree with the board, owners and types are in range, units stand where they can.
     std::vector<std::string> Inconsistencies() const { return FindInconsistencies(view); }
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
@@ -60,10 +61,12 @@ private slots:
         QStringList file = ActionTexts(menu(0));
         file.removeAll(QString());  // the unused places of the recent-file list
         QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
-                                    "Save &As...", "&Print...", "Print Pre&view", "-",
+                                    "Save &As...", "&Print...", "Print o&rders",
+                                    "Print Pre&view", "-",
                                     "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "-", "Zoom &In",
-                                              "Zoom &Out", "&Actual Size", "&Fit to Window"}));
+        QCOMPARE(ActionTexts(menu(1)),
+                 QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "Show &Orders", "-",
+                              "Zoom &In", "Zoom &Out", "&Actual Size", "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
                               "-", "Resu&lts", "-", "Fast Entr&y"}));
@@ -132,6 +135,30 @@ private slots:
             QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
         }
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
+    }
+
+    // The first pane counts the orders while they are entered; Show Orders is on until it is
+    // turned off, and stays off in the next session.
+    void ordersAreCountedAndTheirDrawingRemembered() {
+        QCOMPARE(Frame().statusBar()->currentMessage(), QStringLiteral("0 of 22 units ordered"));
+        View().m_entryText = "Par - Bur";
+        View().AddMoveOrder();
+        Idle();
+        QCOMPARE(Frame().statusBar()->currentMessage(), QStringLiteral("1 of 22 units ordered"));
+
+        QVERIFY(Frame().Action(qt::kViewShowOrders)->isChecked());
+        QVERIFY(!Frame().Action(qt::kFilePrintOrders)->isChecked());
+        Frame().Action(qt::kViewShowOrders)->trigger();
+        Idle();
+        QVERIFY(!Frame().MapView()->Canvas()->OrdersShown());
+        QVERIFY(!Frame().Action(qt::kViewShowOrders)->isChecked());
+        View().ClearMoves();
+        m_frame.reset();
+        QVERIFY(OpenWindow());
+        QVERIFY(!Frame().MapView()->Canvas()->OrdersShown());
+        QVERIFY(!Frame().Action(qt::kViewShowOrders)->isChecked());
+        Frame().Action(qt::kViewShowOrders)->trigger();
+        QVERIFY(Frame().MapView()->Canvas()->OrdersShown());
     }
 
     void statusBarFollowsThePointerAfterScrolling() {

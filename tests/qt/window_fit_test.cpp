@@ -8,6 +8,7 @@
 #include "app/moves_dialog.h"
 #include "app/window_placement.h"
 #include "game/command_ids.h"
+#include "app/situation_dialog.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -70,6 +71,44 @@ private slots:
         QVERIFY2(area.contains(dialog->frameGeometry()), "Building Game");
         QVERIFY2(area.contains(bar->frameGeometry()), "Build Bar");
         QVERIFY(bar->frameGeometry().top() >= frame->geometry().top());
+    }
+
+    // The Moves window opens to the right of the map, or as far right as the screen lets it.
+    void movesWindowOpensBesideTheMap() {
+        auto frame = qt::StartEnvoy({}, BuildDataFiles());
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        CEnvoyView& view = frame->View();
+        view.m_entryText = "Par - Bur";
+        view.AddMoveOrder();
+        auto* dialog = dynamic_cast<qt::CMovesDlg*>(view.m_pMovesDlg);
+        QVERIFY(dialog);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect moves = dialog->frameGeometry();
+        QVERIFY(screen.contains(moves.topLeft()));
+        QVERIFY(moves.left() > frame->frameGeometry().right() ||
+                moves.left() + dialog->width() - 1 == screen.right());
+        QCOMPARE(moves.top(), frame->frameGeometry().top());
+        view.ClearMoves();
+    }
+
+    // A results report of seven powers reads without scrolling where the screen is tall enough.
+    void resultsWindowShowsSevenPowers() {
+        QString report;
+        for (const char* power :
+             {"Turkey", "Russia", "Italy", "Germany", "France", "England", "Austria"}) {
+            report += QString::fromLatin1(power) +
+                      QStringLiteral(":\r\nAaa - Bbb   YES\r\nCcc S Aaa - Bbb   NO\r\n"
+                                     "Ddd H   YES\r\n\r\n");
+        }
+        qt::CSituationDlg dialog(QStringLiteral("Results"), report);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+        if (dialog.height() < available - 40) {
+            QCOMPARE(dialog.TextControl()->verticalScrollBar()->maximum(), 0);
+        }
+        QVERIFY(dialog.height() <= available);
     }
 };
 

@@ -1,0 +1,304 @@
+#include "map/order_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "entry/entry_text.h"
+#include "game/command_ids.h"
+#include "game/envoy_view.h"
+
+namespace envoy {
+namespace {
+
+// Lines stop this far short of an icon's centre, so that the order number and most of the icon
+// stay readable under them.
+constexpr double kIconClearance = 9.0;
+
+bool IsProvince(int p) {
+    return p >= 1 && p <= kProvinceCount;
+}
+
+OverlayPoint IconCentre(const GameState& game, int province) {
+    const auto& r = game.m_provinces[province];
+    return {r.unitX + kIconWidth / 2.0, r.unitY + kIconHeight / 2.0};
+}
+
+OverlayPoint Midpoint(OverlayPoint a, OverlayPoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// The point `distance` along the way from `from` towards `to`, or `from` for a short way.
+OverlayPoint Toward(OverlayPoint from, OverlayPoint to, double distance) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length <= 2 * distance) {
+        return from;
+    }
+    const double t = distance / length;
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+// One order as the overlay needs it: what the entry line says, whatever the adjudicator later
+// did to the order table.
+struct DrawnOrder {
+    int unit = 0;
+    char kind = 'H';
+    int subject = 0;
+    int target = 0;
+};
+
+DrawnOrder ReadOrderLine(const GameState& game, const std::string& line) {
+    DrawnOrder order;
+    order.unit = game.FindProvince(entry_text::ThreeAt(line, 0));
+    order.kind = line.size() > 4 ? line[4] : 'H';
+    if (order.kind == 'S' || order.kind == 'C') {
+        order.subject = game.FindProvince(entry_text::ThreeAt(line, 6));
+        order.target = line.size() > 10 && line[10] == 'H'
+                           ? order.subject
+                           : game.FindProvince(entry_text::LastThree(line));
+    } else if (order.kind == '-') {
+        order.target = game.FindProvince(entry_text::LastThree(line));
+    }
+    return order;
+}
+
+void AddOrderShapes(const GameState& game, const DrawnOrder& order, int power, OverlayState state,
+                    std::vector<OverlayItem>& items) {
+    if (!IsProvince(order.unit)) {
+        return;
+    }
+    const OverlayPoint unit = IconCentre(game, order.unit);
+    OverlayItem item;
+    item.state = state;
+    item.power = power;
+    item.province = order.unit;
+    switch (order.kind) {
+        case '-': {
+            if (!IsProvince(order.target)) {
+                return;
+            }
+            const OverlayPoint to = IconCentre(game, order.target);
+            item.shape = OverlayShape::Arrow;
+            item.from = Toward(unit, to, kIconClearance);
+            item.to = Toward(to, unit, kIconClearance);
+            break;
+        }
+        case 'S':
+        case 'C': {
+            if (!IsProvince(order.subject)) {
+                return;
+            }
+            const OverlayPoint subject = IconCentre(game, order.subject);
+            const bool ofMove = IsProvince(order.target) && order.target != order.subject;
+            const OverlayPoint end =
+                ofMove ? Midpoint(subject, IconCentre(game, order.target)) : subject;
+            item.shape = order.kind == 'S' ? OverlayShape::SupportLine : OverlayShape::ConvoyLine;
+            item.from = Toward(unit, end, kIconClearance);
+            item.to = ofMove ? end : Toward(end, unit, kIconClearance);
+            break;
+        }
+        default:
+            item.shape = OverlayShape::HoldRing;
+            item.from = item.to = unit;
+            break;
+    }
+    items.push_back(std::move(item));
+}
+
+void AddEnteredOrders(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    for (int n = 1; n <= view.m_orderCount; ++n) {
+        const auto& order = view.m_orders[n];
+        const DrawnOrder drawn{order.unitProvince, order.kind, order.subject, order.target};
+        AddOrderShapes(view, drawn, order.unitOwner, OverlayState::Entered, items);
+    }
+}
+
+void AddUnorderedUnits(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    const auto first = view.m_orders.begin() + 1;
+    const auto last = first + std::clamp(view.m_orderCount, 0, kMaxOrders);
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto& province = view.m_provinces[p];
+        if (province.unitOwner == 0 ||
+            std::any_of(first, last, [p](const OrderRecord& o) { return o.unitProvince == p; })) {
+            continue;
+        }
+        OverlayItem item;
+        item.shape = OverlayShape::Unordered;
+        item.power = province.unitOwner;
+        item.province = p;
+        item.from = {static_cast<double>(province.unitX), static_cast<double>(province.unitY)};
+        items.push_back(std::move(item));
+    }
+}
+
+// Every unit of the season stands in the outcome; the holds that the adjudicator added for
+// units without orders would only cover the board with rings, so holds are left out.
+void AddOutcome(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    for (const auto& line : view.m_lastOutcome) {
+        const DrawnOrder order = ReadOrderLine(view, line.text);
+        if (order.kind == 'H') {
+            continue;
+        }
+        AddOrderShapes(view, order, line.owner,
+                       line.succeeded ? OverlayState::Succeeded : OverlayState::Failed, items);
+    }
+}
+
+bool IsPrompt(std::string_view mode) {
+    return mode == EntryMode::kGetRetreat || mode == EntryMode::kGetBuild ||
+           mode == EntryMode::kGetDisband;
+}
+
+void AddDislodgedUnits(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    const int count = std::clamp(view.m_retreatCount, 0, kMaxRetreats);
+    for (int r = 1; r <= count; ++r) {
+        const auto& retreat = view.m_retreats[r];
+        if (retreat.optionCount <= 0 || !IsProvince(retreat.province)) {
+            continue;  // already off the board
+        }
+        const auto& province = view.m_provinces[retreat.province];
+        OverlayItem item;
+        item.shape = OverlayShape::FadedUnit;
+        item.state = view.m_mode == EntryMode::kGetRetreat && r == count ? OverlayState::Pending
+                                                                         : OverlayState::Failed;
+        item.power = retreat.owner;
+        item.unitType = retreat.unitType;
+        item.province = retreat.province;
+        // Beside the unit that took its place, half an icon down and to the right.
+        item.from = {province.unitX + kIconWidth / 2.0, province.unitY + kIconHeight / 2.0};
+        items.push_back(std::move(item));
+    }
+}
+
+void AddHighlight(const CEnvoyView& view, int province, int power,
+                  std::vector<OverlayItem>& items) {
+    OverlayItem item;
+    item.shape = OverlayShape::Highlight;
+    item.state = OverlayState::Pending;
+    item.power = power;
+    item.province = province;
+    item.outline = view.m_regions.Polygon(province);
+    items.push_back(std::move(item));
+}
+
+// The provinces that the pending prompt's answer may name, in the colour of the power asked.
+void AddPromptChoices(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    if (view.m_mode == EntryMode::kGetRetreat && view.m_retreatCount >= 1 &&
+        view.m_retreatCount <= kMaxRetreats) {
+        const auto& retreat = view.m_retreats[view.m_retreatCount];
+        const int options = std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
+        for (int o = 0; o < options; ++o) {
+            if (IsProvince(retreat.options[o])) {
+                AddHighlight(view, retreat.options[o], retreat.owner, items);
+            }
+        }
+    } else if (view.m_mode == EntryMode::kGetBuild && view.m_buildCount >= 1 &&
+               view.m_buildCount <= kMaxBuildEntries) {
+        const int power = view.m_buildList[view.m_buildCount];
+        const bool fleet = Command::IsFleetButton(view.m_buildCommand);
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            const auto& r = view.m_provinces[p];
+            if (r.IsEmpty() && r.HomePower() == power && r.scOwner == power &&
+                (!fleet || view.IsCoastal(p))) {
+                AddHighlight(view, p, power, items);
+            }
+        }
+    } else if (view.m_mode == EntryMode::kGetDisband && view.m_disbandCount >= 1 &&
+               view.m_disbandCount <= kMaxDisbandEntries) {
+        const int power = view.m_disbandList[view.m_disbandCount];
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            if (view.m_provinces[p].unitOwner == power) {
+                AddHighlight(view, p, power, items);
+            }
+        }
+    }
+}
+
+int PromptPower(const CEnvoyView& view) {
+    if (view.m_mode == EntryMode::kGetRetreat && view.m_retreatCount >= 1) {
+        return view.m_retreats[std::min(view.m_retreatCount, kMaxRetreats)].owner;
+    }
+    if (view.m_mode == EntryMode::kGetBuild && view.m_buildCount >= 1) {
+        return view.m_buildList[std::min(view.m_buildCount, kMaxBuildEntries)];
+    }
+    if (view.m_mode == EntryMode::kGetDisband && view.m_disbandCount >= 1) {
+        return view.m_disbandList[std::min(view.m_disbandCount, kMaxDisbandEntries)];
+    }
+    return 0;
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+int OwnerFromBoard(const GameState& game, const std::string& line, bool succeeded) {
+    const DrawnOrder order = ReadOrderLine(game, line);
+    if (!IsProvince(order.unit)) {
+        return 0;
+    }
+    if (succeeded && order.kind == '-' && IsProvince(order.target)) {
+        return game.m_provinces[order.target].unitOwner;
+    }
+    const auto first = game.m_retreats.begin() + 1;
+    const auto last = first + std::clamp(game.m_retreatCount, 0, kMaxRetreats);
+    const auto dislodged = std::find_if(
+        first, last, [&](const RetreatRecord& r) { return r.province == order.unit; });
+    return dislodged != last ? dislodged->owner : game.m_provinces[order.unit].unitOwner;
+}
+
+}  // namespace
+
+AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* orders) {
+    AdjudicationOutcome outcome;
+    const int count = std::clamp(game.m_orderLineCount, 0, kMaxOrderLines);
+    for (int k = 1; k <= count; ++k) {
+        OutcomeLine line;
+        line.text = game.m_orderLines[k];
+        line.succeeded = game.m_orderResults[k] != 0;
+        line.owner = orders != nullptr && k <= kMaxOrders ? orders[k].unitOwner : 0;
+        if (line.owner == 0) {
+            line.owner = OwnerFromBoard(game, line.text, line.succeeded);
+        }
+        outcome.push_back(std::move(line));
+    }
+    return outcome;
+}
+
+std::vector<OverlayItem> BuildOrderOverlay(const CEnvoyView& view) {
+    std::vector<OverlayItem> items;
+    AddPromptChoices(view, items);
+    if (view.m_mode == EntryMode::kGetMove || view.m_mode == EntryMode::kNewSeason) {
+        AddUnorderedUnits(view, items);
+    }
+    AddDislodgedUnits(view, items);
+    if (view.m_orderCount > 0) {
+        AddEnteredOrders(view, items);
+    } else {
+        AddOutcome(view, items);
+    }
+    if (IsPrompt(view.m_mode) && !view.m_entryText.empty()) {
+        OverlayItem banner;
+        banner.shape = OverlayShape::Banner;
+        banner.state = OverlayState::Pending;
+        banner.power = PromptPower(view);
+        banner.text = Trimmed(view.m_entryText);
+        items.push_back(std::move(banner));
+    }
+    return items;
+}
+
+std::string OverlayStatusLine(const CEnvoyView& view) {
+    if (IsPrompt(view.m_mode)) {
+        return Trimmed(view.m_entryText);
+    }
+    if (view.m_mode != EntryMode::kGetMove && view.m_mode != EntryMode::kNewSeason) {
+        return {};
+    }
+    const auto units = std::count_if(view.m_provinces.begin() + 1, view.m_provinces.end(),
+                                     [](const ProvinceRecord& r) { return r.unitOwner != 0; });
+    return std::to_string(view.m_orderCount) + " of " + std::to_string(units) + " units ordered";
+}
+
+}  // namespace envoy

@@ -1,0 +1,20 @@
+#pragma once
+// Paints the shapes of the order overlay over the map, in map coordinates, so that whatever
+// transform the painter carries (scroll, zoom, device pixels) applies to them as to the map.
+
+#include <QPainter>
+#include <span>
+
+#include "map/order_overlay.h"
+#include "map/qt/map_painter.h"
+
+namespace envoy::qt {
+
+// Paper gets the orders and the dislodged units only: the prompt, its choices and the marks of
+// units still to be ordered are there to be answered on screen.
+void PaintOverlayItems(QPainter& painter, std::span<const OverlayItem> items, PaintTarget target);
+
+// The overlay of the view's present state.
+void PaintOrderOverlay(QPainter& painter, const CEnvoyView& view, PaintTarget target);
+
+}  // namespace envoy::qt
