@@ -4,13 +4,15 @@
 namespace envoy {
 
 void CEnvoyView::Adjudicate() {
+    AdjudicationRecord record;
+    record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
     Adjudicator(*this).ResolveOrders();
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;
     Ui().InvalidateAll();
-    BuildResultsReport();
-    StoreToDocument();
+    record.report = BuildResultsReport();
+    StoreToDocument(record);
     NextPhasePrompt();
 }
 

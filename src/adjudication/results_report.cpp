@@ -19,7 +19,7 @@ void AppendPower(List& list, int32& count, int power) {
 
 }  // namespace
 
-void CEnvoyView::BuildResultsReport() {
+std::string CEnvoyView::BuildResultsReport() {
     std::string text;
 
     for (int p = 1; p <= kPowerCount; ++p) {
@@ -92,6 +92,7 @@ void CEnvoyView::BuildResultsReport() {
     text += std::string(kNewLine) + kNewLine + "*** Adjudicated with Envoy ***" + kNewLine;
     m_entryText.clear();
     Ui().ShowTextWindow("Results", text);
+    return text;
 }
 
 void CEnvoyView::ComputeRetreatOptions(int r) {

@@ -65,6 +65,8 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
         return false;
     }
     static_cast<GameState&>(*this) = *state;
+    m_history.Clear();
+    m_historyDamaged = false;
     m_path.clear();
     m_title = kUntitled;
     m_modified = false;

@@ -7,6 +7,7 @@
 #include "game/data_files.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "history/game_history.h"
 
 namespace envoy {
 
@@ -36,11 +37,19 @@ public:
     const std::filesystem::path& PathName() const { return m_path; }
     const DataFiles& Files() const { return m_dataFiles; }
 
+    // The steps that led to the game, kept with it in its file. Empty after New; after Open,
+    // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
+    GameHistory& History() { return m_history; }
+    const GameHistory& History() const { return m_history; }
+    bool HistoryDamaged() const { return m_historyDamaged; }
+
 private:
     DataFiles m_dataFiles;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
+    GameHistory m_history;
+    bool m_historyDamaged = false;
 };
 
 // Reads a whole file; nothing when it cannot be opened or read.

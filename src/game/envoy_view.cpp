@@ -122,7 +122,8 @@ void CEnvoyView::OnInitialUpdate() {
     m_platform.InvalidateAll();
 }
 
-void CEnvoyView::StoreToDocument() {
+void CEnvoyView::StoreToDocument(const AdjudicationRecord& adjudication) {
+    const GameState before = m_document;
     m_document.SetModifiedFlag(true);
     for (int p = 1; p <= kProvinceCount; ++p) {
         CopyProvince(m_provinces[p], m_document.m_provinces[p]);
@@ -145,6 +146,7 @@ void CEnvoyView::StoreToDocument() {
         std::copy_n(m_orderResults.begin() + 1, m_orderLineCount,
                     m_document.m_orderResults.begin() + 1);
     }
+    RecordHistoryStep(before, adjudication);
 }
 
 void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {

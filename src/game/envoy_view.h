@@ -14,6 +14,7 @@
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "history/history_step.h"
 #include "map/province_regions.h"
 
 namespace envoy {
@@ -36,7 +37,8 @@ public:
 
     // --- Taking a game over and storing it back ---
     void OnInitialUpdate();
-    void StoreToDocument();
+    // Every call is a step of the game's history; Adjudicate passes its orders and report.
+    void StoreToDocument(const AdjudicationRecord& adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
 
     // --- Map geometry and hit testing ---
@@ -64,12 +66,21 @@ public:
     void ResetMove();
     void OnSupports();
     void OnConvoys();
-    void OnBack() {}
-    void OnForward() {}
+    void OnBack();
+    void OnForward();
     void OnFastEntry();
     // The enabled and checked state of a command that the view decides (the table of command
     // states, Build Bar buttons included); framework commands are the window layer's.
     CommandState UpdateCommand(int id) const;
+
+    // --- The game's history (history/view_history.cpp) ---
+    // Shows position 0..StepCount() of the history through the transfer that Open uses, the
+    // orders of an adjudication that follows it entered again. False when it did not move.
+    bool GoToHistoryPosition(int position);
+    // The tool tip of Back or Forward: what it would undo or redo.
+    std::string HistoryPrompt(int id) const;
+    // True when nothing is being entered or the user agrees to drop the orders entered.
+    bool ConfirmDiscardEnteredOrders();
 
     // --- Movement orders and the Moves list ---
     void AddMoveOrder();
@@ -84,7 +95,8 @@ public:
 
     // --- Adjudication ---
     void Adjudicate();
-    void BuildResultsReport();
+    // Shows the results report and returns its text.
+    std::string BuildResultsReport();
     void ComputeRetreatOptions(int retreat);
 
     // --- Phases ---
@@ -144,6 +156,8 @@ public:
     bool Ask(const std::string& text);
 
 private:
+    void RecordHistoryStep(const GameState& before, const AdjudicationRecord& adjudication);
+
     CEnvoyDoc& m_document;
     Platform& m_platform;
 };
