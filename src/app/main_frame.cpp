@@ -11,6 +11,7 @@
 #include "app/about_dialog.h"
 #include "app/app_images.h"
 #include "app/build_bar.h"
+#include "app/game_record_dialog.h"
 #include "app/map_widget.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
@@ -138,6 +139,9 @@ void CMainFrame::CreateActions() {
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_actions[id] = action;
     }
+    // Forward answers both redo keys of the desktops.
+    Action(C::kForward)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                       QKeySequence(QStringLiteral("Ctrl+Y"))});
     // The help keys open Envoy's own help.
     for (const char* key : {"F1", "Shift+F1"}) {
         auto* help = new QAction(this);
@@ -183,6 +187,7 @@ void CMainFrame::CreateMenus() {
     actions->addAction(Action(C::kForward));
     actions->addSeparator();
     actions->addAction(Action(C::kResults));
+    actions->addAction(Action(C::kGameRecord));
     actions->addSeparator();
     actions->addAction(Action(C::kFastEntry));
 
@@ -302,6 +307,9 @@ void CMainFrame::OnCommand(int id) {
         case C::kResults:
             m_view.ShowSituation();
             break;
+        case C::kGameRecord:
+            ShowGameRecord();
+            break;
         case C::kFastEntry:
             m_view.OnFastEntry();
             break;
@@ -343,6 +351,7 @@ void CMainFrame::UpdateCommandStates() {
             action->setChecked(state.checked);
         }
     }
+    UpdateHistoryTips();
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
@@ -353,6 +362,33 @@ void CMainFrame::UpdateCommandStates() {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+}
+
+// Back and Forward say what they would undo or redo; with nothing to go to, their own tips.
+void CMainFrame::UpdateHistoryTips() {
+    for (const int id : {C::kBack, C::kForward}) {
+        const std::string prompt = m_view.HistoryPrompt(id);
+        const CommandInfo* command = FindCommand(id);
+        const QString tip = prompt.empty() ? QString::fromLatin1(command->toolTip) : ToQt(prompt);
+        const QString status = prompt.empty() ? QString::fromLatin1(command->prompt) : ToQt(prompt);
+        QAction* action = Action(id);
+        if (action->toolTip() != tip) {
+            action->setToolTip(tip);
+        }
+        if (action->statusTip() != status) {
+            action->setStatusTip(status);
+        }
+    }
+}
+
+void CMainFrame::ShowGameRecord() {
+    CGameRecordDlg record(m_view, this);
+    if (m_chooseRecordFile) {
+        record.SetFileChooser(m_chooseRecordFile);
+    }
+    m_recordDialog = &record;
+    record.exec();
+    m_recordDialog = nullptr;
 }
 
 void CMainFrame::PlaceBuildBar() {
