@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data_files.h"
+#include "game/extension_block.h"
 #include "game/game_state.h"
 #include "game/platform.h"
 #include "history/game_history.h"
@@ -37,6 +38,13 @@ public:
     const std::filesystem::path& PathName() const { return m_path; }
     const DataFiles& Files() const { return m_dataFiles; }
 
+    // What the game keeps beyond the plain format (history, rule set), written after the game's
+    // last item on Save. Each owner keeps its own section current.
+    ExtensionBlock& Extensions() { return m_extensions; }
+    const ExtensionBlock& Extensions() const { return m_extensions; }
+    // How the block of the last Open was found; Absent after New.
+    ExtensionStatus ExtensionsStatus() const { return m_extensionsStatus; }
+
     // The steps that led to the game, kept with it in its file. Empty after New; after Open,
     // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
     GameHistory& History() { return m_history; }
@@ -44,7 +52,11 @@ public:
     bool HistoryDamaged() const { return m_historyDamaged; }
 
 private:
+    void TakeHistoryFromExtensions();
+
     DataFiles m_dataFiles;
+    ExtensionBlock m_extensions;
+    ExtensionStatus m_extensionsStatus = ExtensionStatus::Absent;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
