@@ -10,6 +10,9 @@
 
 #include "app/game_record_dialog.h"
 #include "game/command_ids.h"
+#include "game/extension_block.h"
+#include "game/game_file.h"
+#include "history/history_archive.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -71,6 +74,23 @@ private slots:
         Key("Ctrl+Shift+Z");
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Fall 1901"));
         QVERIFY(Frame().Document().IsModified());
+    }
+
+    void aHistoryThatCannotBeReadIsNamedInTheStatusBar() {
+        AdjudicateSpring();
+        const QString path = m_folder.filePath(QStringLiteral("damaged.stc"));
+        auto bytes = WriteGameFile(Frame().Document());
+        ExtensionBlock block;
+        block.Set(kHistoryTag, {9, 9, 9});
+        const auto extra = WriteExtensionBlock(block);
+        bytes.insert(bytes.end(), extra.begin(), extra.end());
+        QVERIFY(WriteFileAtomically(std::filesystem::path(path.toStdString()), bytes));
+
+        QVERIFY(Frame().OpenGame(path));
+        Idle();
+        QCOMPARE(Frame().statusBar()->currentMessage(), QString::fromLatin1(kHistoryDamaged));
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Fall 1901"));
+        QVERIFY(!Frame().Action(C::kBack)->isEnabled());
     }
 
     void theRecordShowsAReportGoesToAStepAndSavesTheRecord() {
