@@ -14,6 +14,7 @@
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "game/province_index.h"
 #include "history/history_step.h"
 #include "map/province_regions.h"
 
@@ -40,6 +41,9 @@ public:
     // Every call is a step of the game's history; Adjudicate passes its orders and report.
     void StoreToDocument(const AdjudicationRecord& adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
+    // GameState::FindProvince's answer from the index of the names built when the game was
+    // taken over (the working copy's names change only then).
+    int FindProvince(std::string_view abbrev) const { return m_provinceIndex.Find(*this, abbrev); }
 
     // --- Map geometry and hit testing ---
     void SetUpMapGeometry();
@@ -149,6 +153,7 @@ public:
     BuildGameDialog* m_pBuildGameDlg = nullptr;
     ProvinceRegions m_regions;
     bool m_bitmapsLoaded = false;
+    ProvinceIndex m_provinceIndex;
 
     // The window system, and message boxes with the program's caption and exclamation icon.
     Platform& Ui() { return m_platform; }
