@@ -7,14 +7,16 @@ void CEnvoyView::Adjudicate() {
     if (!MovesCommandsEnabled()) {
         return;
     }
+    AdjudicationRecord record;
+    record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
     Adjudicator(*this).ResolveOrders();
     m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;
     Ui().InvalidateAll();
-    BuildResultsReport();
-    StoreToDocument();
+    record.report = BuildResultsReport();
+    StoreToDocument(record);
     NextPhasePrompt();
 }
 

@@ -29,7 +29,7 @@ void Append(std::string& text, const Pieces&... pieces) {
 
 }  // namespace
 
-void CEnvoyView::BuildResultsReport() {
+std::string CEnvoyView::BuildResultsReport() {
     std::string text;
     // Room for every line a season can have, so that the report grows in one allocation.
     text.reserve(512 + 32 * static_cast<std::size_t>(m_orderLineCount + m_retreatCount));
@@ -104,6 +104,7 @@ void CEnvoyView::BuildResultsReport() {
     Append(text, kNewLine, kNewLine, "*** Adjudicated with Envoy ***", kNewLine);
     m_entryText.clear();
     Ui().ShowTextWindow("Results", text);
+    return text;
 }
 
 void CEnvoyView::ComputeRetreatOptions(int r) {

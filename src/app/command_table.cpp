@@ -34,8 +34,9 @@ constexpr std::array kFixedCommands = {
     CommandInfo{C::kConvoys, "&Convoys", "", "Convoys", "Convoys", 5},
     CommandInfo{C::kEnter, "&Enter", "", "Enter current move", "Enter", 6},
     CommandInfo{C::kReset, "&Reset", "", "Reset current move", "Reset", 7},
-    CommandInfo{C::kBack, "&Back", "", "Go Back", "Back", 8},
-    CommandInfo{C::kForward, "&Forward", "", "Go Forward", "Forward", 9},
+    CommandInfo{C::kBack, "&Back", "Ctrl+Z", "Go Back", "Back", 8},
+    CommandInfo{C::kForward, "&Forward", "Ctrl+Shift+Z", "Go Forward", "Forward", 9},
+    CommandInfo{C::kGameRecord, "&Game Record", "", "List the steps of the game, go to one, save the record"},
     CommandInfo{C::kResults, "Resu&lts", "", "Displays current situation of the game"},
     CommandInfo{C::kFastEntry, "Fast Entr&y", "", "Fast Entry", "Fast Entry", 10, true},
     CommandInfo{C::kHelp, "&Help ...", "", "Help"},
@@ -83,7 +84,7 @@ const CommandInfo* FindCommand(int id) {
 bool IsViewCommand(int id) {
     static constexpr std::array kViewCommands = {
         C::kSupports, C::kConvoys,   C::kEnter, C::kReset,  C::kBack, C::kForward,
-        C::kResults,  C::kFastEntry, C::kBuild, C::kModify, C::kHelp, C::kRules};
+        C::kResults,  C::kFastEntry, C::kBuild, C::kModify, C::kHelp, C::kRules, C::kGameRecord};
     return C::IsBuildBarButton(id) ||
            std::find(kViewCommands.begin(), kViewCommands.end(), id) != kViewCommands.end();
 }

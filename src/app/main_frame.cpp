@@ -12,6 +12,7 @@
 #include "app/about_dialog.h"
 #include "app/app_images.h"
 #include "app/build_bar.h"
+#include "app/game_record_dialog.h"
 #include "app/map_widget.h"
 #include "app/moves_dialog.h"
 #include "app/qt_platform.h"
@@ -147,6 +148,9 @@ void CMainFrame::CreateActions() {
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_actions[id] = action;
     }
+    // Forward answers both redo keys of the desktops.
+    Action(C::kForward)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                       QKeySequence(QStringLiteral("Ctrl+Y"))});
     // The help keys open Envoy's own help.
     for (const char* key : {"F1", "Shift+F1"}) {
         auto* help = new QAction(this);
@@ -194,6 +198,7 @@ void CMainFrame::CreateMenus() {
     actions->addAction(Action(C::kForward));
     actions->addSeparator();
     actions->addAction(Action(C::kResults));
+    actions->addAction(Action(C::kGameRecord));
     actions->addSeparator();
     actions->addAction(Action(C::kFastEntry));
 
@@ -326,6 +331,9 @@ void CMainFrame::OnCommand(int id) {
         case C::kResults:
             m_view.ShowSituation();
             break;
+        case C::kGameRecord:
+            ShowGameRecord();
+            break;
         case C::kFastEntry:
             m_view.OnFastEntry();
             break;
@@ -374,6 +382,7 @@ void CMainFrame::UpdateCommandStates() {
     if (auto* moves = dynamic_cast<CMovesDlg*>(m_view.m_pMovesDlg)) {
         moves->SetCommandsEnabled(m_view.MovesCommandsEnabled());
     }
+    UpdateHistoryTips();
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
@@ -400,6 +409,33 @@ void CMainFrame::ShowIdleMessage() {
         statusBar()->showMessage(message);
     }
     m_idleMessage = message;
+}
+
+// Back and Forward say what they would undo or redo; with nothing to go to, their own tips.
+void CMainFrame::UpdateHistoryTips() {
+    for (const int id : {C::kBack, C::kForward}) {
+        const std::string prompt = m_view.HistoryPrompt(id);
+        const CommandInfo* command = FindCommand(id);
+        const QString tip = prompt.empty() ? QString::fromLatin1(command->toolTip) : ToQt(prompt);
+        const QString status = prompt.empty() ? QString::fromLatin1(command->prompt) : ToQt(prompt);
+        QAction* action = Action(id);
+        if (action->toolTip() != tip) {
+            action->setToolTip(tip);
+        }
+        if (action->statusTip() != status) {
+            action->setStatusTip(status);
+        }
+    }
+}
+
+void CMainFrame::ShowGameRecord() {
+    CGameRecordDlg record(m_view, this);
+    if (m_chooseRecordFile) {
+        record.SetFileChooser(m_chooseRecordFile);
+    }
+    m_recordDialog = &record;
+    record.exec();
+    m_recordDialog = nullptr;
 }
 
 // The bar's frame starts below the main window's title bar, whose buttons stay free.

@@ -24,6 +24,7 @@ class QToolBar;
 namespace envoy::qt {
 
 class CBuildBar;
+class CGameRecordDlg;
 class CMapView;
 class QtPlatform;
 
@@ -67,6 +68,13 @@ public:
     // Floats the Build Bar at its place beside the top-right of the main window.
     void PlaceBuildBar();
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Asks for the name of the file Save Record writes (the Game Record window's own dialog
+    // when unset).
+    void SetRecordFileChooser(std::function<QString(const QString&)> chooser) {
+        m_chooseRecordFile = std::move(chooser);
+    }
+    // The Game Record window while it is open.
+    CGameRecordDlg* RecordDialog() const { return m_recordDialog; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +87,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void RefreshRecentFileMenu();
+    void UpdateHistoryTips();
+    void ShowGameRecord();
 
     void FileNew();
     void FileOpen();
@@ -114,6 +124,8 @@ private:
     std::map<int, QAction*> m_actions;
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
+    std::function<QString(const QString&)> m_chooseRecordFile;
+    CGameRecordDlg* m_recordDialog = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;
     QString m_idleMessage;

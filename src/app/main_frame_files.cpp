@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "history/history_archive.h"
 
 namespace envoy::qt {
 namespace {
@@ -39,6 +41,9 @@ bool CMainFrame::OpenGame(const QString& path) {
             m_recentFiles.Add(path);
             RefreshRecentFileMenu();
             UpdateCommandStates();
+            if (m_doc.HistoryDamaged()) {
+                statusBar()->showMessage(QString::fromLatin1(kHistoryDamaged));
+            }
             return true;
         case OpenResult::UnexpectedFormat:
             ShowFrameworkMessage(QString::fromLatin1(kUnexpectedFormat));

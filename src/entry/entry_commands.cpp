@@ -67,8 +67,12 @@ CommandState CEnvoyView::UpdateCommand(int id) const {
         case kSaveAs:
             return {Document().IsModified(), false};
         case kBack:
+            return {Document().History().CanGoBack() && m_mode != EntryMode::kBuildGame, false};
         case kForward:
+            return {Document().History().CanGoForward() && m_mode != EntryMode::kBuildGame,
+                    false};
         case kResults:
+        case kGameRecord:
         case kBuild:
         case kHelp:
         case kRules:

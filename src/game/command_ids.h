@@ -21,6 +21,7 @@ inline constexpr int kFirstFleetButton = 32803;
 inline constexpr int kFirstCentreButton = 32810;
 inline constexpr int kLastBuildBarButton = 32816;
 inline constexpr int kBuildBar = 32825;
+inline constexpr int kGameRecord = 32841;
 inline constexpr int kNew = 57600;
 inline constexpr int kOpen = 57601;
 inline constexpr int kSave = 57603;

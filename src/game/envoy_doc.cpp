@@ -1,6 +1,7 @@
 #include "game/envoy_doc.h"
 
 #include "game/game_file.h"
+#include "history/history_archive.h"
 
 namespace envoy {
 
@@ -23,6 +24,8 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     static_cast<GameState&>(*this) = *state;
     m_extensions = {};
     m_extensionsStatus = ExtensionStatus::Absent;
+    m_history.Clear();
+    m_historyDamaged = false;
     m_path.clear();
     m_title = kUntitled;
     m_modified = false;
@@ -44,6 +47,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     m_extensionsStatus = ReadExtensionBlock(std::span(*bytes).subspan(gameLength), extensions);
     m_extensions = std::move(extensions);
     static_cast<GameState&>(*this) = *state;
+    TakeHistoryFromExtensions();
     m_path = path;
     m_title = path.filename().string();
     m_modified = false;
@@ -51,6 +55,12 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
 }
 
 bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
+    // Encoded only here: a long history takes milliseconds to write, too long for every step.
+    if (m_history.Empty()) {
+        m_extensions.Remove(kHistoryTag);
+    } else {
+        m_extensions.Set(kHistoryTag, EncodeHistory(m_history));
+    }
     auto bytes = WriteGameFile(*this);
     const auto extensions = WriteExtensionBlock(m_extensions);
     bytes.insert(bytes.end(), extensions.begin(), extensions.end());
@@ -61,6 +71,23 @@ bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
     m_title = path.filename().string();
     m_modified = false;
     return true;
+}
+
+void CEnvoyDoc::TakeHistoryFromExtensions() {
+    m_history.Clear();
+    m_historyDamaged = false;
+    const auto* section = m_extensions.Find(kHistoryTag);
+    if (section == nullptr) {
+        return;
+    }
+    // A history that does not end at the game it is kept with would step back into another one.
+    auto history = DecodeHistory(*section);
+    if (history && history->GameAt(history->Cursor()) == WriteGameFile(*this)) {
+        m_history = std::move(*history);
+        return;
+    }
+    m_historyDamaged = true;
+    m_extensions.Remove(kHistoryTag);
 }
 
 }  // namespace envoy

@@ -9,6 +9,7 @@
 #include "game/file_io.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "history/game_history.h"
 
 namespace envoy {
 
@@ -54,13 +55,23 @@ public:
     // How the block of the last Open was found; Absent after New.
     ExtensionStatus ExtensionsStatus() const { return m_extensionsStatus; }
 
+    // The steps that led to the game, kept with it in its file. Empty after New; after Open,
+    // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
+    GameHistory& History() { return m_history; }
+    const GameHistory& History() const { return m_history; }
+    bool HistoryDamaged() const { return m_historyDamaged; }
+
 private:
+    void TakeHistoryFromExtensions();
+
     DataFiles m_dataFiles;
     ExtensionBlock m_extensions;
     ExtensionStatus m_extensionsStatus = ExtensionStatus::Absent;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
+    GameHistory m_history;
+    bool m_historyDamaged = false;
 };
 
 }  // namespace envoy

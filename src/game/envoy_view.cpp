@@ -139,7 +139,8 @@ void CEnvoyView::CopyFromDocument() {
     }
 }
 
-void CEnvoyView::StoreToDocument() {
+void CEnvoyView::StoreToDocument(const AdjudicationRecord& adjudication) {
+    const GameState before = m_document;
     m_document.SetModifiedFlag(true);
     // Names are left out: the document's are the working copy's already, taken over with the
     // game in OnInitialUpdate, and play never renames a province or a power.
@@ -167,6 +168,7 @@ void CEnvoyView::StoreToDocument() {
         std::copy_n(m_orderResults.begin() + 1, m_orderLineCount,
                     m_document.m_orderResults.begin() + 1);
     }
+    RecordHistoryStep(before, adjudication);
 }
 
 void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {

@@ -17,6 +17,7 @@
 #include "game/platform.h"
 #include "game/province_index.h"
 #include "map/order_overlay.h"
+#include "history/history_step.h"
 #include "map/province_regions.h"
 #include "phases/editor_session.h"
 
@@ -43,7 +44,8 @@ public:
     // The document's game into the working copy: position, season, pending lists and map
     // geometry; the entry state is the caller's.
     void CopyFromDocument();
-    void StoreToDocument();
+    // Every call is a step of the game's history; Adjudicate passes its orders and report.
+    void StoreToDocument(const AdjudicationRecord& adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
     // GameState::FindProvince's answer from the index of the names built when the game was
     // taken over (the working copy's names change only then).
@@ -74,12 +76,19 @@ public:
     void ResetMove();
     void OnSupports();
     void OnConvoys();
-    void OnBack() {}
-    void OnForward() {}
+    void OnBack();
+    void OnForward();
     void OnFastEntry();
     // The enabled and checked state of a command that the view decides (the table of command
     // states, Build Bar buttons included); framework commands are the window layer's.
     CommandState UpdateCommand(int id) const;
+
+    // --- The game's history (history/view_history.cpp) ---
+    // Shows position 0..StepCount() of the history through the transfer that Open uses, the
+    // orders of an adjudication that follows it entered again. False when it did not move.
+    bool GoToHistoryPosition(int position);
+    // The tool tip of Back or Forward: what it would undo or redo.
+    std::string HistoryPrompt(int id) const;
 
     // --- Movement orders and the Moves list ---
     void AddMoveOrder();
@@ -99,7 +108,8 @@ public:
 
     // --- Adjudication ---
     void Adjudicate();
-    void BuildResultsReport();
+    // Shows the results report and returns its text.
+    std::string BuildResultsReport();
     void ComputeRetreatOptions(int retreat);
 
     // --- Phases ---
@@ -165,6 +175,8 @@ public:
     bool Ask(const std::string& text);
 
 private:
+    void RecordHistoryStep(const GameState& before, const AdjudicationRecord& adjudication);
+
     CEnvoyDoc& m_document;
     Platform& m_platform;
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/envoy_view.h"
+#include "phases/coast_of.h"
 
 namespace envoy {
 namespace {
@@ -102,20 +103,7 @@ void CEnvoyView::CoastIconPosition(int province) {
         return;
     }
     auto& record = m_provinces[province];
-    bool south = false;
-    switch (province) {
-        case kSaintPetersburg:
-            south = record.adjCount == 3;
-            break;
-        case kBulgaria:
-            south = record.adj[1] == 74;
-            break;
-        case kSpain:
-            south = record.adjCount == 5;
-            break;
-        default:
-            break;
-    }
+    const bool south = IsOnSecondCoast(province, record);
     record.unitX = table->icon[south ? 1 : 0].x;
     record.unitY = table->icon[south ? 1 : 0].y;
 }

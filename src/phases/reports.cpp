@@ -6,8 +6,10 @@
 namespace envoy {
 namespace {
 
-// Only the start of the help file is shown; the text window holds no more.
-constexpr std::streamsize kHelpLimit = 3000;
+// Only the start of the help file is shown: a bound, so that a huge or endless file cannot
+// fill the text window. The help outgrew the original 3000 bytes once it had to list every
+// abbreviation, the history and the two rule sets.
+constexpr std::streamsize kHelpLimit = 16384;
 
 constexpr const char* kHelpMissing =
     "The file 'envoyhlp.txt' wasn't found.\r\nPlease make sure this file is located in the same "

@@ -238,8 +238,24 @@ TEST(CommandStates, FollowTheView) {
         {kEnter, [](CEnvoyView& v) { v.m_enterEnabled = true; }, {true, false}},
         {kReset, none, {false, false}},
         {kReset, [](CEnvoyView& v) { v.m_resetEnabled = true; }, {true, false}},
-        {kBack, none, {true, false}},
-        {kForward, none, {true, false}},
+        // Back and Forward: only toward a step of the history, never from the editor.
+        {kBack, none, {false, false}},
+        {kBack, [](CEnvoyView& v) { v.Adjudicate(); }, {true, false}},
+        {kBack,
+         [](CEnvoyView& v) {
+             v.Adjudicate();
+             v.m_mode = EntryMode::kBuildGame;
+         },
+         {false, false}},
+        {kForward, none, {false, false}},
+        {kForward, [](CEnvoyView& v) { v.Adjudicate(); }, {false, false}},
+        {kForward,
+         [](CEnvoyView& v) {
+             v.Adjudicate();
+             v.OnBack();
+         },
+         {true, false}},
+        {kGameRecord, none, {true, false}},
         {kResults, none, {true, false}},
         {kBuild, none, {true, false}},
         {kHelp, none, {true, false}},

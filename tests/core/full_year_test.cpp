@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "fakes/fixtures.h"
+#include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 
 namespace envoy {
@@ -11,32 +11,7 @@ namespace {
 // Plays a whole game year from the start position through the operations the window uses:
 // the pointer over a province, left clicks, the Supports and Convoys commands, the Moves list's
 // Adjudicate button and the answers to the retreat and build prompts.
-class FullYear : public ::testing::Test {
-protected:
-    testing::ViewFixture f;
-    CEnvoyView& v = f.view;
-
-    void Click(const std::string& province) { f.Click(province); }
-    // Enters one order written the way a player says it: "Vie - Gal", "Bla S Bul - Rum",
-    // "Ion C Apu - Tun", "Ven H".
-    void Order(const std::string& line) { ASSERT_TRUE(f.Order(line)) << line; }
-    void Season(const std::vector<std::string>& orders) {
-        for (const auto& o : orders) {
-            Order(o);
-        }
-        ASSERT_NE(v.m_pMovesDlg, nullptr);
-        v.Adjudicate();
-        EXPECT_EQ(f.Inconsistencies(), std::vector<std::string>{});
-    }
-    std::string UnitAt(const char* abbrev) const {
-        const auto& r = v.m_provinces[f.P(abbrev)];
-        if (r.unitOwner == 0) {
-            return "";
-        }
-        return std::string(1, kPowerInitials[r.unitOwner - 1]) +
-               (r.unitType == kFleet ? " F" : " A");
-    }
-};
+using FullYear = testing::YearFixture;
 
 TEST_F(FullYear, Spring1901ToSpring1902) {
     Season({"Vie - Gal", "Bud - Ser", "Tri - Alb", "Ven H",     "Rom - Apu", "Nap - Ion",

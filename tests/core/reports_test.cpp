@@ -67,8 +67,8 @@ protected:
     }
 };
 
-TEST_F(HelpFile, ShowsAtMostTheFirst3000Bytes) {
-    const std::string exact = std::string(2998, 'h') + "\r\n";
+TEST_F(HelpFile, ShowsAtMostTheFirst16KiB) {
+    const std::string exact = std::string(16382, 'h') + "\r\n";
     Write(exact);
     view.ShowHelp();
     Write(exact + "X");
@@ -118,7 +118,7 @@ TEST(HelpData, ShippedHelpFitsAndUsesCrLf) {
                      std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_GT(text.size(), 500u);
-    EXPECT_LT(text.size(), 3000u);
+    EXPECT_LT(text.size(), 16384u);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
             ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare line feed at byte " << i;

@@ -69,7 +69,7 @@ private slots:
                               "Zoom &In", "Zoom &Out", "&Actual Size", "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
-                              "-", "Resu&lts", "-", "Fast Entr&y"}));
+                              "-", "Resu&lts", "&Game Record", "-", "Fast Entr&y"}));
         QCOMPARE(ActionTexts(menu(3)),
                  QStringList({"&Help ...", "&Rules...", "-", "&About Envoy..."}));
 
@@ -77,10 +77,14 @@ private slots:
                                                             {C::kOpen, "Ctrl+O"},
                                                             {C::kBuild, "Ctrl+B"},
                                                             {C::kModify, "Ctrl+M"},
-                                                            {C::kSave, "Ctrl+S"}};
+                                                            {C::kSave, "Ctrl+S"},
+                                                            {C::kBack, "Ctrl+Z"}};
         for (const auto& [id, keys] : accelerators) {
             QCOMPARE(Frame().Action(id)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
         }
+        QCOMPARE(Frame().Action(C::kForward)->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                      QKeySequence(QStringLiteral("Ctrl+Y"))}));
         QCOMPARE(Frame().Action(C::kEnter)->statusTip(), QStringLiteral("Enter current move"));
         QCOMPARE(Frame().Action(C::kRules)->statusTip(),
                  QStringLiteral("The Rules of the game of Statecraft"));

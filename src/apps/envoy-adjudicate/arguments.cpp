@@ -11,7 +11,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (argument == "--out" && hasValue && !arguments.out) {
+        if (argument == "--record" && !arguments.record) {
+            arguments.record = true;
+        } else if (argument == "--out" && hasValue && !arguments.out) {
             arguments.out = argv[++i];
         } else if (argument == "--answer" && hasValue) {
             arguments.answers.push_back({false, argv[++i]});
@@ -26,6 +28,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     }
     // Orders and answers belong to different phases: one call never carries both.
     if (files.empty() || (files.size() == 2 && !arguments.answers.empty())) {
+        return std::nullopt;
+    }
+    // The record is read from one game and changes nothing.
+    if (arguments.record && (files.size() != 1 || arguments.out || !arguments.answers.empty())) {
         return std::nullopt;
     }
     arguments.game = files[0];

@@ -10,7 +10,8 @@ namespace envoy::batch {
 
 inline constexpr const char* kUsage =
     "usage: envoy-adjudicate [--out NEW.stc] GAME.stc [ORDERS.txt]\n"
-    "       envoy-adjudicate [--answer ANSWER]... [--answers FILE] [--out NEW.stc] GAME.stc";
+    "       envoy-adjudicate [--answer ANSWER]... [--answers FILE] [--out NEW.stc] GAME.stc\n"
+    "       envoy-adjudicate --record GAME.stc";
 
 // One --answer (the answer itself) or one --answers (a file of answers), in command-line order.
 struct AnswerSource {
@@ -23,6 +24,7 @@ struct Arguments {
     std::optional<std::string> orders;
     std::optional<std::string> out;
     std::vector<AnswerSource> answers;
+    bool record = false;  // print the game's record instead
 };
 
 // Nothing when the command line is not one of the usage forms.

@@ -1,6 +1,7 @@
 // envoy-adjudicate: adjudicates one movement season of a stored game from order lines, or
 // enters the answers to the retreats, builds and disbands that follow it, for play by mail and
-// for testing. It runs the same entry, adjudication and phase driver as the window.
+// for testing. It runs the same entry, adjudication and phase driver as the window, keeps the
+// game's history in the games it writes, and prints that history as the game's record.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "batch_platform.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
+#include "history/history_archive.h"
+#include "history/history_record.h"
 #include "order_lines.h"
 #include "repeated_refusals.h"
 
@@ -147,6 +150,13 @@ int main(int argc, char** argv) {
         case envoy::OpenResult::UnexpectedFormat:
             platform.Report(envoy::kUnexpectedFormat);
             return kGameRefused;
+    }
+    if (doc.HistoryDamaged()) {
+        platform.Report(envoy::kHistoryDamaged);
+    }
+    if (arguments->record) {
+        std::cout << envoy::RecordText(doc.History()) << std::flush;
+        return doc.HistoryDamaged() ? kGameRefused : kDone;
     }
     // --answers always means answering, even when its file holds no answer.
     const bool answering = !arguments->answers.empty();

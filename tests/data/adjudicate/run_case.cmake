@@ -13,6 +13,8 @@
 #           ANSWERS (its exit status), print nothing on standard output and <case>.answered.err
 #           on standard error, and save its game only when it succeeds. A <case>.next.orders file
 #           is then adjudicated on the answered game and compared with <case>.next.out and .err.
+#           With a <case>.record file, --record of the answered game must print that file: the
+#           history of both calls, kept in the games they wrote.
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/${CASE})
 if(NOT DEFINED FROM)
@@ -111,6 +113,16 @@ if(DEFINED ANSWERS)
   endif()
   expect_same(${prefix}.answered.out ${prefix}.empty-answered)
   expect_same(${prefix}.answered.err ${CASE_DIR}/${CASE}.answered.err)
+  if(ANSWERS EQUAL 0 AND EXISTS ${CASE_DIR}/${CASE}.record)
+    execute_process(COMMAND ${TOOL} --record ${prefix}.answered.stc INPUT_FILE /dev/null
+                    OUTPUT_FILE ${prefix}.record ERROR_FILE ${prefix}.record.err
+                    RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "--record: exit status ${code}")
+    endif()
+    expect_same(${prefix}.record ${CASE_DIR}/${CASE}.record)
+    expect_same(${prefix}.record.err ${prefix}.empty-record)
+  endif()
   if(NOT ANSWERS EQUAL 0)
     if(EXISTS ${prefix}.answered.stc)
       message(FATAL_ERROR "a refused answer saved the game")

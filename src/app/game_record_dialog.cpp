@@ -1,0 +1,129 @@
+#include "app/game_record_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/window_placement.h"
+#include "game/envoy_view.h"
+#include "game/game_file.h"
+#include "history/history_record.h"
+#include "history/step_description.h"
+
+namespace envoy::qt {
+namespace {
+
+QString WithoutCarriageReturns(const std::string& text) {
+    QString shown = ToQt(text);
+    shown.remove(QLatin1Char('\r'));
+    return shown;
+}
+
+QString StartText(const GameHistory& history) {
+    const auto start = ReadGameFile(history.Start());
+    return QStringLiteral("Start: ") + (start ? ToQt(SeasonName(*start)) : QString());
+}
+
+}  // namespace
+
+CGameRecordDlg::CGameRecordDlg(CEnvoyView& view, QWidget* parent)
+    : QDialog(parent),
+      m_view(view),
+      m_list(new QListWidget(this)),
+      m_text(new QPlainTextEdit(this)),
+      m_goTo(new QPushButton(tr("&Go to This Step"), this)),
+      m_save(new QPushButton(tr("Save Record..."), this)) {
+    setWindowTitle(tr("Game Record"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    m_text->setReadOnly(true);
+    layout->addWidget(m_text, 2);
+
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(tr("Close"), this);
+    for (QPushButton* button : {m_goTo, m_save, close}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+
+    m_chooseFile = [this](const QString& suggestion) {
+        return QFileDialog::getSaveFileName(this, tr("Save Record"), suggestion,
+                                            tr("Text files (*.txt)"));
+    };
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { ShowChosenStep(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { GoToChosenStep(); });
+    connect(m_goTo, &QPushButton::clicked, this, [this] { GoToChosenStep(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveRecordAs(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    Refresh();
+    resize(DialogSize(260, 260));
+    PlaceOnScreen(*this, DialogUnits(0, 0));
+}
+
+// One line for the start and one for each step; the position shown is in bold and chosen.
+void CGameRecordDlg::Refresh() {
+    const auto& history = m_view.Document().History();
+    m_list->clear();
+    m_list->addItem(StartText(history));
+    for (const auto& step : history.Steps()) {
+        m_list->addItem(ToQt(StepListText(step)));
+    }
+    QListWidgetItem* shown = m_list->item(history.Cursor());
+    QFont bold = shown->font();
+    bold.setBold(true);
+    shown->setFont(bold);
+    m_list->setCurrentRow(history.Cursor());
+    m_save->setEnabled(!history.Empty());
+    ShowChosenStep();
+}
+
+void CGameRecordDlg::ShowChosenStep() {
+    const auto& history = m_view.Document().History();
+    const int row = m_list->currentRow();
+    m_goTo->setEnabled(row >= 0 && row != history.Cursor());
+    if (row < 1 || row > history.StepCount()) {
+        m_text->setPlainText(row == 0 ? tr("The position the record starts from.") : QString());
+        return;
+    }
+    const auto& step = history.Step(row);
+    m_text->setPlainText(step.kind == StepKind::Adjudication ? WithoutCarriageReturns(step.report)
+                                                             : ToQt(StepListText(step)));
+}
+
+void CGameRecordDlg::GoToChosenStep() {
+    if (m_view.GoToHistoryPosition(m_list->currentRow())) {
+        Refresh();
+    }
+}
+
+void CGameRecordDlg::SaveRecordAs() {
+    QString suggestion = ToQt(m_view.Document().Title());
+    suggestion = QDir::current().filePath(suggestion.section(QLatin1Char('.'), 0, 0) +
+                                          QStringLiteral(" record.txt"));
+    const QString path = m_chooseFile(suggestion);
+    if (!path.isEmpty()) {
+        SaveRecord(path);
+    }
+}
+
+bool CGameRecordDlg::SaveRecord(const QString& path) {
+    const std::string text = RecordText(m_view.Document().History());
+    if (WriteFileAtomically(std::filesystem::path(path.toStdString()),
+                            std::vector<std::uint8_t>(text.begin(), text.end()))) {
+        return true;
+    }
+    QMessageBox::warning(this, QString::fromLatin1(kMessageCaption),
+                         tr("The record could not be written to %1.").arg(path));
+    return false;
+}
+
+}  // namespace envoy::qt

@@ -1,0 +1,63 @@
+#pragma once
+// The game's history: the position it started from, the steps taken since, and a cursor on the
+// position shown. Positions are numbered 0 (the start) to StepCount() (after the last step);
+// step n leads from position n-1 to position n.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "history/history_step.h"
+
+namespace envoy {
+
+// The oldest seasons are dropped beyond these bounds, so a game of any length keeps its file
+// well inside what a reader accepts.
+inline constexpr int kMaxHistorySeasons = 200;
+inline constexpr std::size_t kMaxHistoryBytes = std::size_t{40} << 20;
+
+class GameHistory {
+public:
+    bool Empty() const { return m_steps.empty(); }
+    int StepCount() const { return static_cast<int>(m_steps.size()); }
+    int Cursor() const { return m_cursor; }
+    // Step 1..StepCount().
+    const HistoryStep& Step(int n) const { return m_steps[static_cast<std::size_t>(n - 1)]; }
+    const std::vector<HistoryStep>& Steps() const { return m_steps; }
+    const std::vector<std::uint8_t>& Start() const { return m_start; }
+    // The game file of position 0..StepCount().
+    const std::vector<std::uint8_t>& GameAt(int position) const;
+
+    bool CanGoBack() const { return m_cursor > 0; }
+    bool CanGoForward() const { return m_cursor < StepCount(); }
+
+    // A step taken from the position shown, whose game file is `before`: the steps ahead of the
+    // cursor are dropped. An empty history starts at `before`.
+    void Record(const std::vector<std::uint8_t>& before, HistoryStep step);
+    // The season moved on as part of the step just taken: the step's position becomes the one
+    // after the advance. False when there is no such step (the advance is then a step itself).
+    bool AmendWithAdvance(const std::vector<std::uint8_t>& game, const std::string& season);
+    // Only for positions 0..StepCount().
+    void MoveTo(int position) { m_cursor = position; }
+    void Clear() { *this = GameHistory{}; }
+    // While a position of the history is being shown again, its store points are no steps.
+    bool Recording() const { return m_recording; }
+    void SetRecording(bool recording) { m_recording = recording; }
+
+    // Rebuilt from a file; the caller has checked that the parts fit together.
+    static GameHistory FromParts(std::vector<std::uint8_t> start, std::vector<HistoryStep> steps,
+                                 int cursor);
+    bool operator==(const GameHistory&) const = default;
+
+private:
+    void DropOldestSeasons();
+    int SeasonCount() const;
+    std::size_t ByteSize() const;
+
+    std::vector<std::uint8_t> m_start;
+    std::vector<HistoryStep> m_steps;
+    int m_cursor = 0;
+    bool m_recording = true;
+};
+
+}  // namespace envoy

@@ -1,0 +1,29 @@
+#pragma once
+// One step of the game's history: what happened at a store point and the stored game after it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace envoy {
+
+enum class StepKind : std::int32_t { Adjudication = 1, Retreat, Disband, Build, Advance, Edit };
+
+struct HistoryStep {
+    StepKind kind = StepKind::Adjudication;
+    std::string season;                 // the season the step belongs to: "Spring 1901"
+    std::string what;                   // "Spring 1901 adjudicated", "Russia built F StP/nc"
+    std::vector<std::uint8_t> game;     // the game file of the position after the step
+    std::vector<std::string> orders;    // an adjudication's order lines as they were entered
+    std::string report;                 // an adjudication's results report
+    std::string advancedTo;             // the season the game moved on to with this step, if any
+    bool operator==(const HistoryStep&) const = default;
+};
+
+// What an adjudication adds to its step.
+struct AdjudicationRecord {
+    std::vector<std::string> orders;  // as entered, before the holds the adjudication adds
+    std::string report;
+};
+
+}  // namespace envoy

@@ -1,0 +1,110 @@
+// The view's side of the game's history: a step recorded at each store point, and a position of
+// the history shown again on Back, Forward and the Game Record.
+#include <algorithm>
+
+#include "game/command_ids.h"
+#include "game/envoy_view.h"
+#include "game/game_file.h"
+#include "history/step_description.h"
+
+namespace envoy {
+namespace {
+
+// What the store point that just ran was, from the entry mode it ran in: the answer to a
+// prompt, a committed position, the season's advance or else an adjudication.
+StepKind KindOfStore(std::string_view mode, const GameState& before, const GameState& after) {
+    if (mode == EntryMode::kBuildGame) {
+        return StepKind::Edit;
+    }
+    if (before.m_season != after.m_season || before.m_year != after.m_year) {
+        return StepKind::Advance;
+    }
+    if (mode == EntryMode::kGetRetreat) {
+        return StepKind::Retreat;
+    }
+    if (mode == EntryMode::kGetBuild) {
+        return StepKind::Build;
+    }
+    if (mode == EntryMode::kGetDisband) {
+        return StepKind::Disband;
+    }
+    return StepKind::Adjudication;
+}
+
+}  // namespace
+
+void CEnvoyView::RecordHistoryStep(const GameState& before, const AdjudicationRecord& adjudication) {
+    auto& history = m_document.History();
+    if (!history.Recording()) {
+        return;
+    }
+    const StepKind kind = KindOfStore(m_mode, before, *this);
+    auto after = WriteGameFile(m_document);
+    // The advance that ends a season belongs to the answer or adjudication that made it due:
+    // one Back takes both back, and no position half-way between them is ever shown.
+    if (kind == StepKind::Advance && history.AmendWithAdvance(after, SeasonName(*this))) {
+        return;
+    }
+    HistoryStep step;
+    step.kind = kind;
+    step.season = SeasonName(before);
+    step.what = DescribeStep(kind, before, *this);
+    step.game = std::move(after);
+    step.orders = adjudication.orders;
+    step.report = adjudication.report;
+    history.Record(WriteGameFile(before), std::move(step));
+}
+
+void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }
+
+void CEnvoyView::OnForward() { GoToHistoryPosition(m_document.History().Cursor() + 1); }
+
+bool CEnvoyView::GoToHistoryPosition(int position) {
+    auto& history = m_document.History();
+    // A position being built by hand is left through its own dialog.
+    if (position < 0 || position > history.StepCount() || position == history.Cursor() ||
+        m_mode == EntryMode::kBuildGame) {
+        return false;
+    }
+    // The orders that the history itself entered again are no work of the user's to lose.
+    const int cursor = history.Cursor();
+    const bool enteredByHistory =
+        cursor < history.StepCount() &&
+        std::equal(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount,
+                   history.Step(cursor + 1).orders.begin(), history.Step(cursor + 1).orders.end());
+    if (!enteredByHistory && !ConfirmDiscardEnteredOrders()) {
+        return false;
+    }
+    const auto game = ReadGameFile(history.GameAt(position), m_document);
+    if (!game) {
+        return false;
+    }
+    static_cast<GameState&>(m_document) = *game;
+    m_document.SetModifiedFlag(true);
+    history.MoveTo(position);
+    history.SetRecording(false);
+    OnInitialUpdate();
+    history.SetRecording(true);
+    if (position < history.StepCount() && history.Step(position + 1).kind == StepKind::Adjudication &&
+        m_mode == EntryMode::kGetMove) {
+        for (const auto& line : history.Step(position + 1).orders) {
+            m_entryText = line;
+            AddMoveOrder();
+        }
+        m_entryText.clear();
+    }
+    return true;
+}
+
+std::string CEnvoyView::HistoryPrompt(int id) const {
+    const auto& history = m_document.History();
+    if (id == Command::kBack && history.CanGoBack()) {
+        return BackPrompt(history.Step(history.Cursor()));
+    }
+    if (id == Command::kForward && history.CanGoForward()) {
+        return ForwardPrompt(history.Step(history.Cursor() + 1));
+    }
+    return {};
+}
+
+}  // namespace envoy
