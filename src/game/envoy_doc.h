@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data_files.h"
+#include "game/extension_block.h"
 #include "game/game_state.h"
 #include "game/platform.h"
 
@@ -35,12 +36,15 @@ public:
     void SetTitle(std::string title) { m_title = std::move(title); }
     const std::filesystem::path& PathName() const { return m_path; }
     const DataFiles& Files() const { return m_dataFiles; }
+    ExtensionBlock& Extensions() { return m_extensions; }
+    const ExtensionBlock& Extensions() const { return m_extensions; }
 
 private:
     DataFiles m_dataFiles;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
+    ExtensionBlock m_extensions;
 };
 
 // Reads a whole file; nothing when it cannot be opened or read.
