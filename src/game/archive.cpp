@@ -30,6 +30,20 @@ void ArchiveWriter::String(const std::string& text) {
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
 }
 
+void ArchiveWriter::Raw(std::span<const std::uint8_t> bytes) {
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}
+
+std::optional<std::span<const std::uint8_t>> ArchiveReader::Raw(std::size_t count) {
+    if (!m_ok || count > m_bytes.size() - m_pos) {
+        m_ok = false;
+        return std::nullopt;
+    }
+    const auto bytes = m_bytes.subspan(m_pos, count);
+    m_pos += count;
+    return bytes;
+}
+
 std::optional<std::uint8_t> ArchiveReader::Byte() {
     if (!m_ok || m_pos >= m_bytes.size()) {
         m_ok = false;

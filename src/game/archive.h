@@ -17,6 +17,8 @@ public:
     static constexpr bool kIsLoading = false;
     void Int(int32 value);
     void String(const std::string& text);
+    // Bytes as they are, for data that carry their own length.
+    void Raw(std::span<const std::uint8_t> bytes);
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
 private:
@@ -34,6 +36,8 @@ public:
     explicit ArchiveReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
     int32 Int();
     std::string String();
+    // The next `count` bytes as they are; nothing (and the failure sticks) when fewer are left.
+    std::optional<std::span<const std::uint8_t>> Raw(std::size_t count);
     bool Ok() const { return m_ok; }
     void Fail() { m_ok = false; }
     std::size_t Position() const { return m_pos; }

@@ -65,6 +65,8 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
         return false;
     }
     static_cast<GameState&>(*this) = *state;
+    m_extensions = {};
+    m_extensionsStatus = ExtensionStatus::Absent;
     m_path.clear();
     m_title = kUntitled;
     m_modified = false;
@@ -76,10 +78,15 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!bytes) {
         return OpenResult::OpenFailed;
     }
-    const auto state = ReadGameFile(*bytes, *this);
+    std::size_t gameLength = 0;
+    const auto state = ReadGameFile(*bytes, *this, &gameLength);
     if (!state) {
         return OpenResult::UnexpectedFormat;
     }
+    // A damaged block costs its extras, never the game.
+    ExtensionBlock extensions;
+    m_extensionsStatus = ReadExtensionBlock(std::span(*bytes).subspan(gameLength), extensions);
+    m_extensions = std::move(extensions);
     static_cast<GameState&>(*this) = *state;
     m_path = path;
     m_title = path.filename().string();
@@ -88,7 +95,10 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
 }
 
 bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
-    if (!WriteFileAtomically(path, WriteGameFile(*this))) {
+    auto bytes = WriteGameFile(*this);
+    const auto extensions = WriteExtensionBlock(m_extensions);
+    bytes.insert(bytes.end(), extensions.begin(), extensions.end());
+    if (!WriteFileAtomically(path, bytes)) {
         return false;
     }
     m_path = path;

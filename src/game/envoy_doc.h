@@ -36,15 +36,21 @@ public:
     void SetTitle(std::string title) { m_title = std::move(title); }
     const std::filesystem::path& PathName() const { return m_path; }
     const DataFiles& Files() const { return m_dataFiles; }
+
+    // What the game keeps beyond the plain format (history, rule set), written after the game's
+    // last item on Save. Each owner keeps its own section current.
     ExtensionBlock& Extensions() { return m_extensions; }
     const ExtensionBlock& Extensions() const { return m_extensions; }
+    // How the block of the last Open was found; Absent after New.
+    ExtensionStatus ExtensionsStatus() const { return m_extensionsStatus; }
 
 private:
     DataFiles m_dataFiles;
+    ExtensionBlock m_extensions;
+    ExtensionStatus m_extensionsStatus = ExtensionStatus::Absent;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
-    ExtensionBlock m_extensions;
 };
 
 // Reads a whole file; nothing when it cannot be opened or read.

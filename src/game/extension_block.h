@@ -1,30 +1,52 @@
 #pragma once
-// STAND-IN until the shared block lands on main: the API only, kept in memory.
+// Data Envoy keeps after the last item of a game file: the plain format never reads past that
+// item, so other readers skip the block and an older Envoy opens the game as it always did.
+//
+// On disk: the magic "ENVX", int32 version, int32 payload length, the payload, and an int32
+// FNV-1a checksum of the payload. The payload is a run of sections, each a four-character tag,
+// an int32 length and that many bytes. Sections this version does not know are kept as read and
+// written back, so data of a newer Envoy survive a save by an older one.
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <algorithm>
 
 namespace envoy {
-struct ExtensionSection { std::string tag; std::vector<std::uint8_t> bytes; };
+
+struct ExtensionSection {
+    std::string tag;  // exactly four ASCII characters
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const ExtensionSection&) const = default;
+};
+
 class ExtensionBlock {
 public:
-    const std::vector<std::uint8_t>* Find(std::string_view tag) const {
-        for (const auto& s : m_sections) if (s.tag == tag) return &s.bytes;
-        return nullptr;
-    }
-    void Set(std::string_view tag, std::vector<std::uint8_t> bytes) {
-        for (auto& s : m_sections) if (s.tag == tag) { s.bytes = std::move(bytes); return; }
-        m_sections.push_back({std::string(tag), std::move(bytes)});
-    }
-    void Remove(std::string_view tag) {
-        std::erase_if(m_sections, [&](const ExtensionSection& s) { return s.tag == tag; });
-    }
+    // Nothing when the block has no section of that tag.
+    const std::vector<std::uint8_t>* Find(std::string_view tag) const;
+    // Replaces the section of that tag, or appends one.
+    void Set(std::string_view tag, std::vector<std::uint8_t> bytes);
+    void Remove(std::string_view tag);
     bool Empty() const { return m_sections.empty(); }
     const std::vector<ExtensionSection>& Sections() const { return m_sections; }
+    bool operator==(const ExtensionBlock&) const = default;
+
 private:
     std::vector<ExtensionSection> m_sections;
 };
+
+enum class ExtensionStatus { Absent, Read, Damaged };
+
+inline constexpr std::int32_t kExtensionBlockVersion = 1;
+
+// The block as bytes to append after the game: none at all when it has no section, so a game
+// without extras is written exactly in the plain format.
+std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block);
+
+// Reads the bytes that follow the game's last item. `out` is left empty unless the result is
+// Read. Anything other than a whole, intact block of a version this program reads is Damaged,
+// except no bytes at all (Absent).
+ExtensionStatus ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out);
+
 }  // namespace envoy

@@ -118,11 +118,15 @@ std::vector<std::uint8_t> WriteGameFile(const GameState& state) {
     return writer.Bytes();
 }
 
-std::optional<GameState> ReadGameFile(std::span<const std::uint8_t> bytes, const GameState& base) {
+std::optional<GameState> ReadGameFile(std::span<const std::uint8_t> bytes, const GameState& base,
+                                      std::size_t* consumed) {
     ArchiveReader reader(bytes);
     auto state = base;
     if (!Serialize(reader, state)) {
         return std::nullopt;
+    }
+    if (consumed) {
+        *consumed = reader.Position();
     }
     return state;
 }

@@ -14,7 +14,9 @@ std::vector<std::uint8_t> WriteGameFile(const GameState& state);
 
 // Reads a whole game over `base` (fields a file does not contain keep base's values).
 // Returns nothing when the data end early or hold a count, index or tag the game cannot use.
+// `consumed`, when given, receives the number of bytes the game's items took: what follows is
+// not part of the game.
 std::optional<GameState> ReadGameFile(std::span<const std::uint8_t> bytes,
-                                      const GameState& base = {});
+                                      const GameState& base = {}, std::size_t* consumed = nullptr);
 
 }  // namespace envoy
