@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench_view.h"
+#include "game/rule_set.h"
 
 namespace envoy::bench {
 namespace {
@@ -44,8 +45,9 @@ void SetUpPosition(CEnvoyView& view) {
     view.m_mode = EntryMode::kGetMove;
 }
 
-void BM_AdjudicateFullSeason(benchmark::State& state) {
+void AdjudicateFullSeason(benchmark::State& state, RuleSet rules) {
     BenchView bench;
+    SetGameRules(bench.doc, rules);
     auto& view = bench.view;
     for (auto _ : state) {
         SetUpPosition(view);
@@ -60,7 +62,16 @@ void BM_AdjudicateFullSeason(benchmark::State& state) {
         state.SkipWithError("an order was refused or illegal");
     }
 }
+void BM_AdjudicateFullSeason(benchmark::State& state) {
+    AdjudicateFullSeason(state, RuleSet::kClassic);
+}
 BENCHMARK(BM_AdjudicateFullSeason);
+
+// The same season by the standard rules' resolver.
+void BM_AdjudicateFullSeasonStandard(benchmark::State& state) {
+    AdjudicateFullSeason(state, RuleSet::kStandard);
+}
+BENCHMARK(BM_AdjudicateFullSeasonStandard);
 
 }  // namespace
 }  // namespace envoy::bench

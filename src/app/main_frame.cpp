@@ -185,6 +185,8 @@ void CMainFrame::CreateMenus() {
     actions->addAction(Action(C::kResults));
     actions->addSeparator();
     actions->addAction(Action(C::kFastEntry));
+    actions->addSeparator();
+    m_rulesMenu = new RulesMenu(actions, m_doc, [this] { UpdateCommandStates(); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(Action(C::kHelp));
@@ -345,7 +347,10 @@ void CMainFrame::UpdateCommandStates() {
     }
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
-    SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
+    SetTextIfChanged(m_captionPane, ToQt(CaptionWithRules(m_view.m_caption, GameRules(m_doc))));
+    if (m_rulesMenu != nullptr) {
+        m_rulesMenu->Update();
+    }
     if (statusBar()->currentMessage().isEmpty()) {
         statusBar()->showMessage(tr("Ready"));
     }

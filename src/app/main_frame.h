@@ -12,6 +12,7 @@
 
 #include "app/command_table.h"
 #include "app/recent_files.h"
+#include "app/rules_menu.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 
@@ -51,6 +52,7 @@ public:
     QLabel* CaptionPane() const { return m_captionPane; }
     QAction* Action(int id) const;
     const QStringList& RecentFiles() const { return m_recentFiles.Files(); }
+    RulesMenu* Rules() const { return m_rulesMenu; }
 
     // Runs a command of the menus, the tool bar or the Build Bar.
     void OnCommand(int id);
@@ -109,6 +111,7 @@ private:
     std::map<int, QAction*> m_actions;
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
+    RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
 };
 

@@ -13,6 +13,7 @@
 #include "batch_platform.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
+#include "game/rule_set.h"
 #include "order_lines.h"
 
 namespace {
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
         case envoy::OpenResult::UnexpectedFormat:
             platform.Report(envoy::kUnexpectedFormat);
             return kGameRefused;
+    }
+    if (arguments->rules) {
+        envoy::SetGameRules(doc, *arguments->rules);
     }
     const bool answering = !answers->empty();
     if (!doc.IsBetweenPhases() && answering) {
