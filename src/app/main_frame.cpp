@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/app_images.h"
@@ -36,6 +37,9 @@ void SetTextIfChanged(QLabel* label, const QString& text) {
         label->setText(text);
     }
 }
+
+constexpr int kCaptionPaneWidth = 100;
+constexpr int kCaptionPaneMargin = 8;
 
 QLabel* MakePane(int width) {
     auto* pane = new QLabel(QStringLiteral(" "));
@@ -215,7 +219,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     m_entryPane = MakePane(200);
     m_hoverPane = MakePane(55);
-    m_captionPane = MakePane(100);
+    m_captionPane = MakePane(kCaptionPaneWidth);
     for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
         statusBar()->addPermanentWidget(pane);
     }
@@ -348,6 +352,14 @@ void CMainFrame::UpdateCommandStates() {
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(m_view.m_hoverProvince));
     SetTextIfChanged(m_captionPane, ToQt(CaptionWithRules(m_view.m_caption, GameRules(m_doc))));
+    // The pane keeps its width unless the rules' mark needs more.
+    const int captionWidth =
+        std::max(kCaptionPaneWidth, m_captionPane->fontMetrics().horizontalAdvance(
+                                        m_captionPane->text()) +
+                                        2 * m_captionPane->frameWidth() + kCaptionPaneMargin);
+    if (m_captionPane->minimumWidth() != captionWidth) {
+        m_captionPane->setFixedWidth(captionWidth);
+    }
     if (m_rulesMenu != nullptr) {
         m_rulesMenu->Update();
     }

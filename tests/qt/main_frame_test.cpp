@@ -93,6 +93,8 @@ private slots:
         QCOMPARE(GameRules(View().Document()), RuleSet::kStandard);
         QVERIFY(View().Document().IsModified());
         QCOMPARE(Frame().CaptionPane()->text(), QString::fromUtf8("Spring 1901 \u00b7 Std"));
+        const QLabel& pane = *Frame().CaptionPane();
+        QVERIFY(pane.fontMetrics().horizontalAdvance(pane.text()) <= pane.contentsRect().width());
 
         View().Document().SetModifiedFlag(false);
         QVERIFY(Frame().NewGame());
