@@ -83,6 +83,11 @@ private slots:
 
     void rulesAreChosenPerGameAndANewGameTakesTheLastChoice() {
         qt::RulesMenu& rules = *Frame().Rules();
+        // The choice outlives the window in the settings: leave Classic for the other tests.
+        struct BackToClassic {
+            qt::RulesMenu& rules;
+            ~BackToClassic() { rules.ClassicAction()->trigger(); }
+        } backToClassic{rules};
         QVERIFY(rules.ClassicAction()->isChecked());
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
 
