@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_view.h"
@@ -19,6 +21,9 @@ const char* const kUnits[] = {
     "A A Vie", "A A Tri", "A F Adr", "T F Aeg", "T F Gre", "T F Eas",
 };
 
+// One order for each unit above. Every prefix is a season of its own: the first 2 are a convoy,
+// the first 8 England's convoy chain with its supports, the first 17 add France and the
+// German-French exchange.
 const char* const kOrders[] = {
     "Lon - Tun",       "Eng C Lon - Tun", "MAt C Lon - Tun", "Wes C Lon - Tun", "Nth C Lon - Tun",
     "Iri S MAt H",     "NAt S MAt H",     "Wal - Lon",       "Bre - MAt",       "Gas S Bre - MAt",
@@ -29,49 +34,117 @@ const char* const kOrders[] = {
     "Adr S Tyr - Ven", "Aeg - Ion",       "Eas S Aeg - Ion", "Gre S Aeg - Ion",
 };
 
-void SetUpPosition(CEnvoyView& view) {
+struct PlacedUnit {
+    int province = 0;
+    int owner = 0;
+    int type = kNoUnit;
+};
+
+// A season of the first `unitCount` orders and their units, looked up once so that the timed
+// loop only puts the units back and enters the orders.
+struct Season {
+    std::vector<PlacedUnit> units;
+    std::vector<std::string> orders;
+};
+
+Season PrepareSeason(const GameState& board, int unitCount) {
+    Season season;
+    for (int i = 0; i < unitCount; ++i) {
+        const std::string_view order = kOrders[i];
+        const std::string_view province = order.substr(0, 3);
+        const std::string_view unit = *std::find_if(
+            std::begin(kUnits), std::end(kUnits),
+            [province](std::string_view u) { return u.substr(4) == province; });
+        season.units.push_back({board.FindProvince(province), PowerOfInitial(unit[0]),
+                                unit[2] == 'F' ? kFleet : kArmy});
+        season.orders.emplace_back(order);
+    }
+    return season;
+}
+
+// The spring board before the season: the prepared units and nothing owed.
+void ResetBoard(CEnvoyView& view, const Season& season,
+                const std::array<PowerRecord, kPowerCount + 1>& powers) {
     for (int p = 1; p <= kProvinceCount; ++p) {
         view.m_provinces[p].unitOwner = 0;
         view.m_provinces[p].unitType = kNoUnit;
         view.m_provinces[p].standoff = 0;
     }
-    for (const std::string unit : kUnits) {
-        auto& province = view.m_provinces[view.FindProvince(unit.substr(4))];
-        province.unitOwner = PowerOfInitial(unit[0]);
-        province.unitType = unit[2] == 'F' ? kFleet : kArmy;
+    for (const auto& unit : season.units) {
+        view.m_provinces[unit.province].unitOwner = unit.owner;
+        view.m_provinces[unit.province].unitType = unit.type;
     }
+    for (int p = 1; p <= kPowerCount; ++p) {
+        view.m_powers[p].scCount = powers[p].scCount;
+        view.m_powers[p].unitCount = powers[p].unitCount;
+    }
+    view.m_season = kSpring;
     view.m_retreatCount = view.m_buildCount = view.m_disbandCount = 0;
     view.m_orderResults.fill(0);
     view.m_mode = EntryMode::kGetMove;
 }
 
-void AdjudicateFullSeason(benchmark::State& state, RuleSet rules) {
+// Enters the season's orders as the mouse would; true when every one of them was taken.
+bool EnterOrders(CEnvoyView& view, const Season& season) {
+    for (const auto& order : season.orders) {
+        view.m_entryText = order;
+        view.AddMoveOrder();
+    }
+    return view.m_orderCount == static_cast<int>(season.orders.size());
+}
+
+// One movement season of range(0) units by the rules given: entry of their orders,
+// adjudication, the results report and storing the game back into the document.
+void AdjudicateSeason(benchmark::State& state, RuleSet rules) {
     BenchView bench;
     SetGameRules(bench.doc, rules);
     auto& view = bench.view;
+    const auto season = PrepareSeason(view, static_cast<int>(state.range(0)));
+    const auto powers = view.m_powers;
+    ResetBoard(view, season, powers);
+    if (!EnterOrders(view, season) || bench.platform.messages != 0) {
+        state.SkipWithError("an order was refused");
+        return;
+    }
+    view.Adjudicate();
+    if (bench.platform.messages != 0) {
+        state.SkipWithError("an order was illegal");
+        return;
+    }
     for (auto _ : state) {
-        SetUpPosition(view);
-        for (const char* order : kOrders) {
-            view.m_entryText = order;
-            view.AddMoveOrder();
-        }
+        ResetBoard(view, season, powers);
+        EnterOrders(view, season);
         view.Adjudicate();
         benchmark::DoNotOptimize(view.m_orderResults);
     }
-    if (view.m_orderLineCount != kMaxUnits || bench.platform.messages != 0) {
-        state.SkipWithError("an order was refused or illegal");
+}
+void BM_AdjudicateSeason(benchmark::State& state) {
+    AdjudicateSeason(state, RuleSet::kClassic);
+}
+BENCHMARK(BM_AdjudicateSeason)->Arg(2)->Arg(8)->Arg(17)->Arg(34);
+
+// The heaviest season by the standard rules' resolver.
+void BM_AdjudicateSeasonStandard(benchmark::State& state) {
+    AdjudicateSeason(state, RuleSet::kStandard);
+}
+BENCHMARK(BM_AdjudicateSeasonStandard)->Arg(34);
+
+// One copy of the whole game state after the heaviest season: the unit the season's cost is
+// compared with, and what every snapshot of the game costs.
+void BM_CopyGameState(benchmark::State& state) {
+    BenchView bench;
+    auto& view = bench.view;
+    const auto season = PrepareSeason(view, kMaxUnits);
+    ResetBoard(view, season, view.m_powers);
+    EnterOrders(view, season);
+    view.Adjudicate();
+    const GameState& game = view;
+    for (auto _ : state) {
+        GameState copy = game;
+        benchmark::DoNotOptimize(copy);
     }
 }
-void BM_AdjudicateFullSeason(benchmark::State& state) {
-    AdjudicateFullSeason(state, RuleSet::kClassic);
-}
-BENCHMARK(BM_AdjudicateFullSeason);
-
-// The same season by the standard rules' resolver.
-void BM_AdjudicateFullSeasonStandard(benchmark::State& state) {
-    AdjudicateFullSeason(state, RuleSet::kStandard);
-}
-BENCHMARK(BM_AdjudicateFullSeasonStandard);
+BENCHMARK(BM_CopyGameState);
 
 }  // namespace
 }  // namespace envoy::bench

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "bench_view.h"
 
 namespace envoy::bench {
@@ -20,6 +23,28 @@ void BM_ProvinceAtPoint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * ((kMapHeight + 7) / 8) * ((kMapWidth + 7) / 8));
 }
 BENCHMARK(BM_ProvinceAtPoint);
+
+// One hit test per iteration at uniformly random points of the picture, drawn before timing.
+void BM_ProvinceAtRandomPoint(benchmark::State& state) {
+    BenchView bench;
+    constexpr std::size_t kPointCount = 4096;  // a power of two, to cycle with a mask
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> randomX(0, kMapWidth - 1);
+    std::uniform_int_distribution<int> randomY(0, kMapHeight - 1);
+    std::vector<MapPoint> points(kPointCount);
+    for (auto& point : points) {
+        point = {randomX(random), randomY(random)};
+    }
+    std::size_t next = 0;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        const auto& point = points[next++ & (kPointCount - 1)];
+        hits += bench.view.ProvinceAtPoint(point.x, point.y).empty() ? 0 : 1;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProvinceAtRandomPoint);
 
 }  // namespace
 }  // namespace envoy::bench

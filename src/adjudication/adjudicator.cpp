@@ -2,6 +2,16 @@
 
 namespace envoy {
 
+Adjudicator::Adjudicator(CEnvoyView& view) : m_view(view) {
+    // Backwards, so that the first of two orders for one unit is the one found.
+    for (int k = m_view.m_orderCount; k >= 1; --k) {
+        const int province = Order(k).unitProvince;
+        if (province >= 1 && province <= kProvinceCount) {
+            m_orderOfUnit[province] = k;
+        }
+    }
+}
+
 void Adjudicator::ResolveOrders() {
     auto& v = m_view;
     v.m_enterEnabled = false;
@@ -41,15 +51,6 @@ void Adjudicator::ResolveOrders() {
     ResolveContestedProvinces();
     ResolveAttacksOnHolders();
     ResolveMoveChains();
-}
-
-int Adjudicator::FindOrderOfUnit(int province) const {
-    for (int k = 1; k <= m_view.m_orderCount; ++k) {
-        if (Order(k).unitProvince == province) {
-            return k;
-        }
-    }
-    return 0;
 }
 
 void Adjudicator::MarkSucceeded(int k) {

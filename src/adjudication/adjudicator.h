@@ -3,6 +3,7 @@
 // table, with the order legality checks and the support and convoy decisions that precede the
 // moves. It works on the view's working copy; the view's Adjudicate runs it and then reports.
 
+#include <array>
 #include <string>
 
 #include "adjudication/bounded_list.h"
@@ -17,7 +18,7 @@ using ConvoyPath = BoundedList<int, kMaxOrders + 1>;
 
 class Adjudicator {
 public:
-    explicit Adjudicator(CEnvoyView& view) : m_view(view) {}
+    explicit Adjudicator(CEnvoyView& view);
 
     // Everything before the Moves dialog closes: holds, legality, supports, convoys, moves.
     void ResolveOrders();
@@ -51,7 +52,9 @@ public:
 
     // --- Shared operations ---
     // The first order whose unit stood in the province when adjudication began, or 0.
-    int FindOrderOfUnit(int province) const;
+    int FindOrderOfUnit(int province) const {
+        return province >= 1 && province <= kProvinceCount ? m_orderOfUnit[province] : 0;
+    }
     bool IsAdjacent(int from, int to) const { return m_view.IsAdjacent(from, to); }
     void MarkSucceeded(int k);
     void ExecuteMove(int k);
@@ -77,6 +80,9 @@ private:
     void Bounce(int k);
 
     CEnvoyView& m_view;
+    // FindOrderOfUnit's answers, asked inside loops over the orders: the orders' units never
+    // move during adjudication, and holds are the only orders added to the table.
+    std::array<int, kProvinceCount + 1> m_orderOfUnit{};
     // The convoyed move being routed, its fleets and the path of the current search.
     int m_routedMove = 0;
     OrderList m_fleets;

@@ -25,6 +25,7 @@ void Adjudicator::AddDefaultHolds() {
         hold.strength = 1;
         hold.unitType = province.unitType;
         hold.unitOwner = province.unitOwner;
+        m_orderOfUnit[p] = n;
         v.m_orderLines[n] = province.abbrev + " H";
     }
 }
@@ -47,6 +48,18 @@ void Adjudicator::MarkUnattackedHolds() {
 }
 
 void Adjudicator::ResolveMovesIntoEmpty() {
+    // Every order before i has been passed over: it is no pending move, or its target was
+    // occupied. A move that is carried out empties only its own province, so the pass goes on
+    // from the first earlier move into that province, if there is one, and else from i: the
+    // orders it would read again from the top are passed over the same way.
+    const auto goOnAfterLeaving = [this](int province, int i) {
+        for (int j = 1; j < i; ++j) {
+            if (IsPendingMove(j) && Order(j).target == province) {
+                return j;
+            }
+        }
+        return i;
+    };
     int i = 1;
     while (i <= m_view.m_orderCount) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) != 0) {
@@ -58,7 +71,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         if (candidates.Size() == 1) {
             Order(i).kind = 'H';
             ExecuteMove(i);
-            i = 1;
+            i = goOnAfterLeaving(Order(i).unitProvince, i);
             continue;
         }
         const auto strongest = StrongestOf(candidates);
@@ -70,7 +83,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         }
         ExecuteMove(strongest.order);
         std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
-        i = 1;
+        i = goOnAfterLeaving(Order(strongest.order).unitProvince, i);
     }
 }
 
@@ -157,12 +170,11 @@ void Adjudicator::ResolveAttacksOnHolders() {
         if (OwnerAt(move.unitProvince) != defender) {
             // Supports given by the defender's own power do not help to dislodge it.
             for (int j = 1; j <= v.m_orderCount; ++j) {
-                const auto& text = v.m_orderLines[j];
-                if (text.size() > 4 && text[4] == 'S' &&
-                    entry_text::ThreeAt(text, 6) == AbbrevOf(move.unitProvince) &&
-                    entry_text::LastThree(text) == AbbrevOf(move.target) &&
-                    v.m_orderResults[j] == 1 &&
-                    OwnerAt(v.FindProvince(entry_text::ThreeAt(text, 0))) == defender) {
+                const std::string_view text = v.m_orderLines[j];
+                if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1 &&
+                    entry_text::ThreeViewAt(text, 6) == AbbrevOf(move.unitProvince) &&
+                    entry_text::LastThreeView(text) == AbbrevOf(move.target) &&
+                    OwnerAt(v.FindProvince(entry_text::ThreeViewAt(text, 0))) == defender) {
                     --move.strength;
                 }
             }

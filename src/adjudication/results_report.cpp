@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "game/envoy_view.h"
@@ -6,7 +7,10 @@
 namespace envoy {
 namespace {
 
-constexpr const char* kNewLine = "\r\n";
+constexpr std::string_view kNewLine = "\r\n";
+// The verdict that ends an order's line.
+constexpr std::string_view kSucceeded = "   YES\r\n";
+constexpr std::string_view kFailed = "   NO\r\n";
 
 // Appends a power to a pending list; the lists are as long as the board has centres or
 // units, so only damaged counts could fill one, and those entries are dropped.
@@ -17,17 +21,24 @@ void AppendPower(List& list, int32& count, int power) {
     }
 }
 
+// Appends the pieces in turn, with no string built for the line they make.
+template <typename... Pieces>
+void Append(std::string& text, const Pieces&... pieces) {
+    (text.append(pieces), ...);
+}
+
 }  // namespace
 
 void CEnvoyView::BuildResultsReport() {
     std::string text;
+    // Room for every line a season can have, so that the report grows in one allocation.
+    text.reserve(512 + 32 * static_cast<std::size_t>(m_orderLineCount + m_retreatCount));
 
     for (int p = 1; p <= kPowerCount; ++p) {
-        text += m_powers[p].name + ":" + kNewLine;
+        Append(text, m_powers[p].name, ":", kNewLine);
         for (int k = 1; k <= m_orderLineCount; ++k) {
             if (m_orders[k].unitOwner == p) {
-                text +=
-                    m_orderLines[k] + "   " + (m_orderResults[k] != 0 ? "YES" : "NO") + kNewLine;
+                Append(text, m_orderLines[k], m_orderResults[k] != 0 ? kSucceeded : kFailed);
             }
         }
         text += kNewLine;
@@ -50,23 +61,23 @@ void CEnvoyView::BuildResultsReport() {
         }
         text += kNewLine;
         for (const int p : gained) {
-            text += m_powers[m_provinces[p].scOwner].name + " gains " + m_provinces[p].abbrev +
-                    kNewLine;
+            Append(text, m_powers[m_provinces[p].scOwner].name, " gains ", m_provinces[p].abbrev,
+                   kNewLine);
         }
     }
 
     for (int r = 1; r <= m_retreatCount; ++r) {
         auto& retreat = m_retreats[r];
-        text += std::string(kNewLine) + kNewLine + m_powers[retreat.owner].name;
+        Append(text, kNewLine, kNewLine, m_powers[retreat.owner].name);
         ComputeRetreatOptions(r);
         if (retreat.optionCount > 0) {
-            text += " retreats unit in " + m_provinces[retreat.province].abbrev + " to: ";
+            Append(text, " retreats unit in ", m_provinces[retreat.province].abbrev, " to: ");
             for (int o = 0; o < retreat.optionCount; ++o) {
-                text += m_provinces[retreat.options[o]].abbrev + " ";
+                Append(text, m_provinces[retreat.options[o]].abbrev, " ");
             }
         } else {
             // The unit is already off the board; the phase driver drops its record.
-            text += " disbands unit in " + m_provinces[retreat.province].abbrev;
+            Append(text, " disbands unit in ", m_provinces[retreat.province].abbrev);
             --m_powers[retreat.owner].unitCount;
         }
     }
@@ -79,17 +90,18 @@ void CEnvoyView::BuildResultsReport() {
                 for (int n = 0; n < difference; ++n) {
                     AppendPower(m_buildList, m_buildCount, p);
                 }
-                text += kNewLine + m_powers[p].name + " builds " + std::to_string(difference);
+                Append(text, kNewLine, m_powers[p].name, " builds ", std::to_string(difference));
             } else if (difference < 0) {
                 for (int n = 0; n < -difference; ++n) {
                     AppendPower(m_disbandList, m_disbandCount, p);
                 }
-                text += kNewLine + m_powers[p].name + " disbands " + std::to_string(-difference);
+                Append(text, kNewLine, m_powers[p].name, " disbands ",
+                       std::to_string(-difference));
             }
         }
     }
 
-    text += std::string(kNewLine) + kNewLine + "*** Adjudicated with Envoy ***" + kNewLine;
+    Append(text, kNewLine, kNewLine, "*** Adjudicated with Envoy ***", kNewLine);
     m_entryText.clear();
     Ui().ShowTextWindow("Results", text);
 }

@@ -10,13 +10,17 @@ namespace envoy::entry_text {
 inline constexpr std::size_t kAbbrevLength = 3;
 
 // The last three characters of the line, or the whole line when it is shorter.
-inline std::string LastThree(const std::string& line) {
+inline std::string_view LastThreeView(std::string_view line) {
     return line.size() >= kAbbrevLength ? line.substr(line.size() - kAbbrevLength) : line;
 }
+inline std::string LastThree(const std::string& line) { return std::string(LastThreeView(line)); }
 
 // The three characters from position `first`, as many as there are.
+inline std::string_view ThreeViewAt(std::string_view line, std::size_t first) {
+    return first < line.size() ? line.substr(first, kAbbrevLength) : std::string_view();
+}
 inline std::string ThreeAt(const std::string& line, std::size_t first) {
-    return first < line.size() ? line.substr(first, kAbbrevLength) : std::string();
+    return std::string(ThreeViewAt(line, first));
 }
 
 // Takes the province just clicked off the end of a prompt, so that the prompt stands ready for

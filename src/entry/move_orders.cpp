@@ -5,27 +5,27 @@
 
 namespace envoy {
 void CEnvoyView::AddMoveOrder() {
-    const std::string line = m_entryText;
     const int n = m_orderCount + 1;
     m_enterEnabled = false;
 
-    const std::string unit = entry_text::ThreeAt(line, 0);
-    const int u = FindProvince(unit);
+    // Read in place: the entry line stays as it is until the order is stored.
+    const std::string_view line = m_entryText;
+    const int u = FindProvince(entry_text::ThreeViewAt(line, 0));
     if (u == 0 || m_provinces[u].unitOwner == 0) {
-        RejectMove("There is no unit in " + unit + ".");
+        RejectMove("There is no unit in " + entry_text::ThreeAt(m_entryText, 0) + ".");
         return;
     }
     for (int i = 1; i <= m_orderCount; ++i) {
         if (m_orders[i].unitProvince == u) {
             MovesSelectLine(i - 1);
-            RejectMove("Unit in " + unit + " has already received an order.");
+            RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
             return;
         }
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.
     if (n > kMaxOrders) {
-        RejectMove("Unit in " + unit + " has already received an order.");
+        RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
         return;
     }
 
@@ -38,17 +38,17 @@ void CEnvoyView::AddMoveOrder() {
     order.strength = 1;
     switch (order.kind) {
         case 'S':
-            order.subject = FindProvince(entry_text::ThreeAt(line, 6));
+            order.subject = FindProvince(entry_text::ThreeViewAt(line, 6));
             order.target = line.size() > 10 && line[10] == 'H'
                                ? order.subject
-                               : FindProvince(entry_text::LastThree(line));
+                               : FindProvince(entry_text::LastThreeView(line));
             break;
         case '-':
-            order.target = FindProvince(entry_text::LastThree(line));
+            order.target = FindProvince(entry_text::LastThreeView(line));
             break;
         case 'C':
-            order.target = FindProvince(entry_text::LastThree(line));
-            order.subject = FindProvince(entry_text::ThreeAt(line, 6));
+            order.target = FindProvince(entry_text::LastThreeView(line));
+            order.subject = FindProvince(entry_text::ThreeViewAt(line, 6));
             break;
         default:
             order.target = u;
@@ -60,7 +60,7 @@ void CEnvoyView::AddMoveOrder() {
     if (n == 1 && m_pMovesDlg == nullptr) {
         m_pMovesDlg = Ui().CreateMovesDialog();
     }
-    MovesAppendLine(std::to_string(n) + ". " + line);
+    MovesAppendLine(std::to_string(n) + ". " + m_orderLines[n]);
     DrawMoveNumber(n);
     m_entryText.clear();
 }

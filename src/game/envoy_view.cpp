@@ -7,9 +7,9 @@
 namespace envoy {
 namespace {
 
-void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
-    // The map geometry (icon point, marker square) belongs to the copy that draws it.
-    to.abbrev = from.abbrev;
+// All of a province but its name. The map geometry (icon point, marker square) belongs to the
+// copy that draws it.
+void CopyProvinceState(const ProvinceRecord& from, ProvinceRecord& to) {
     to.standoff = from.standoff;
     to.terrain = from.terrain;
     to.unitOwner = from.unitOwner;
@@ -18,6 +18,11 @@ void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
     to.scInfo = from.scInfo;
     to.unitType = from.unitType;
     std::copy_n(from.adj.begin(), std::clamp(from.adjCount, 0, kMaxNeighbours), to.adj.begin());
+}
+
+void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
+    to.abbrev = from.abbrev;
+    CopyProvinceState(from, to);
 }
 
 std::string CaptionOf(int season, int year, const char* separator) {
@@ -81,6 +86,7 @@ void CEnvoyView::OnInitialUpdate() {
     for (int p = 1; p <= kProvinceCount; ++p) {
         CopyProvince(m_document.m_provinces[p], m_provinces[p]);
     }
+    m_provinceIndex.Build(*this);
     for (int p = 1; p <= kPowerCount; ++p) {
         m_powers[p] = m_document.m_powers[p];
         m_unitTotal += m_powers[p].unitCount;
@@ -124,11 +130,16 @@ void CEnvoyView::OnInitialUpdate() {
 
 void CEnvoyView::StoreToDocument() {
     m_document.SetModifiedFlag(true);
+    // Names are left out: the document's are the working copy's already, taken over with the
+    // game in OnInitialUpdate, and play never renames a province or a power.
     for (int p = 1; p <= kProvinceCount; ++p) {
-        CopyProvince(m_provinces[p], m_document.m_provinces[p]);
+        CopyProvinceState(m_provinces[p], m_document.m_provinces[p]);
     }
     for (int p = 1; p <= kPowerCount; ++p) {
-        m_document.m_powers[p] = m_powers[p];
+        auto& power = m_document.m_powers[p];
+        power.scCount = m_powers[p].scCount;
+        power.unitCount = m_powers[p].unitCount;
+        power.colour = m_powers[p].colour;
     }
     m_document.m_season = m_season;
     m_document.m_year = m_year;

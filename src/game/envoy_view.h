@@ -14,6 +14,7 @@
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/platform.h"
+#include "game/province_index.h"
 #include "map/province_regions.h"
 
 namespace envoy {
@@ -38,6 +39,9 @@ public:
     void OnInitialUpdate();
     void StoreToDocument();
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
+    // GameState::FindProvince's answer from the index of the names built when the game was
+    // taken over (the working copy's names change only then).
+    int FindProvince(std::string_view abbrev) const { return m_provinceIndex.Find(*this, abbrev); }
 
     // --- Map geometry and hit testing ---
     void SetUpMapGeometry();
@@ -139,6 +143,7 @@ public:
     BuildGameDialog* m_pBuildGameDlg = nullptr;
     ProvinceRegions m_regions;
     bool m_bitmapsLoaded = false;
+    ProvinceIndex m_provinceIndex;
 
     // The window system, and message boxes with the program's caption and exclamation icon.
     Platform& Ui() { return m_platform; }

@@ -2,6 +2,7 @@
 // The clickable outline of every province: one polygon each, tested with the even-odd rule.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/types.h"
@@ -18,7 +19,8 @@ class ProvinceRegions {
 public:
     void SetPolygon(int province, std::vector<MapPoint> points);
     bool IsBuilt() const { return m_built; }
-    void MarkBuilt() { m_built = true; }
+    // Every polygon is set: fills the table of the picture's pixels that ProvinceAt reads.
+    void MarkBuilt();
     // Whether the point lies inside the province's polygon (even-odd rule).
     bool Contains(int province, int x, int y) const;
     // The first province 1..75 whose polygon contains the point, or 0.
@@ -26,7 +28,16 @@ public:
     const std::vector<MapPoint>& Polygon(int province) const { return m_polygons[province]; }
 
 private:
+    int SearchProvinceAt(int x, int y) const;
+    void FillPixelTable();
+
     std::array<std::vector<MapPoint>, kProvinceCount + 1> m_polygons;
+    // The pixels whose centre can lie inside each polygon; a quick no for every other point.
+    std::array<MapRect, kProvinceCount + 1> m_bounds{};
+    // SearchProvinceAt's answer for every pixel of the picture, row by row: the pointer asks on
+    // every move, and a search through the polygons costs hundreds of nanoseconds. Empty while
+    // polygons are being set.
+    std::vector<std::uint8_t> m_pixels;
     bool m_built = false;
 };
 
