@@ -7,6 +7,7 @@
 
 #include "bench_view.h"
 #include "full_season.h"
+#include "game/rule_set.h"
 
 namespace envoy::bench {
 namespace {
@@ -70,10 +71,11 @@ bool EnterOrders(CEnvoyView& view, const Season& season) {
     return view.m_orderCount == static_cast<int>(season.orders.size());
 }
 
-// One movement season of range(0) units: entry of their orders, adjudication, the results
-// report and storing the game back into the document.
-void BM_AdjudicateSeason(benchmark::State& state) {
+// One movement season of range(0) units by the rules given: entry of their orders,
+// adjudication, the results report and storing the game back into the document.
+void AdjudicateSeason(benchmark::State& state, RuleSet rules) {
     BenchView bench;
+    SetGameRules(bench.doc, rules);
     auto& view = bench.view;
     const auto season = PrepareSeason(view, static_cast<int>(state.range(0)));
     const auto powers = view.m_powers;
@@ -94,7 +96,16 @@ void BM_AdjudicateSeason(benchmark::State& state) {
         benchmark::DoNotOptimize(view.m_orderResults);
     }
 }
+void BM_AdjudicateSeason(benchmark::State& state) {
+    AdjudicateSeason(state, RuleSet::kClassic);
+}
 BENCHMARK(BM_AdjudicateSeason)->Arg(2)->Arg(8)->Arg(17)->Arg(34);
+
+// The heaviest season by the standard rules' resolver.
+void BM_AdjudicateSeasonStandard(benchmark::State& state) {
+    AdjudicateSeason(state, RuleSet::kStandard);
+}
+BENCHMARK(BM_AdjudicateSeasonStandard)->Arg(34);
 
 // One copy of the whole game state after the heaviest season: the unit the season's cost is
 // compared with, and what every snapshot of the game costs.

@@ -1,5 +1,7 @@
 #include "adjudication/adjudicator.h"
+#include "adjudication/standard/standard_adjudication.h"
 #include "game/envoy_view.h"
+#include "game/rule_set.h"
 
 namespace envoy {
 
@@ -9,7 +11,11 @@ void CEnvoyView::Adjudicate() {
     }
     AdjudicationRecord record;
     record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
-    Adjudicator(*this).ResolveOrders();
+    if (GameRules(Document()) == RuleSet::kStandard) {
+        standard::ResolveOrders(*this);
+    } else {
+        Adjudicator(*this).ResolveOrders();
+    }
     m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
     CloseMovesDialog();
     m_mode = EntryMode::kNone;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/app_images.h"
@@ -44,6 +45,9 @@ void SetTextIfChanged(QLabel* label, const QString& text) {
         label->setText(text);
     }
 }
+
+constexpr int kCaptionPaneWidth = 100;
+constexpr int kCaptionPaneMargin = 8;
 
 QLabel* MakePane(int width) {
     auto* pane = new QLabel(QStringLiteral(" "));
@@ -201,6 +205,8 @@ void CMainFrame::CreateMenus() {
     actions->addAction(Action(C::kGameRecord));
     actions->addSeparator();
     actions->addAction(Action(C::kFastEntry));
+    actions->addSeparator();
+    m_rulesMenu = new RulesMenu(actions, m_doc, [this] { UpdateCommandStates(); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(Action(C::kHelp));
@@ -229,7 +235,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     m_entryPane = MakePane(200);
     m_hoverPane = MakePane(70);  // room for "Kie  Kiel"
-    m_captionPane = MakePane(100);
+    m_captionPane = MakePane(kCaptionPaneWidth);
     for (QLabel* pane : {m_entryPane, m_hoverPane, m_captionPane}) {
         statusBar()->addPermanentWidget(pane);
     }
@@ -385,7 +391,18 @@ void CMainFrame::UpdateCommandStates() {
     UpdateHistoryTips();
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
-    SetTextIfChanged(m_captionPane, ToQt(m_view.m_caption));
+    SetTextIfChanged(m_captionPane, ToQt(CaptionWithRules(m_view.m_caption, GameRules(m_doc))));
+    // The pane keeps its width unless the rules' mark needs more.
+    const int captionWidth =
+        std::max(kCaptionPaneWidth, m_captionPane->fontMetrics().horizontalAdvance(
+                                        m_captionPane->text()) +
+                                        2 * m_captionPane->frameWidth() + kCaptionPaneMargin);
+    if (m_captionPane->minimumWidth() != captionWidth) {
+        m_captionPane->setFixedWidth(captionWidth);
+    }
+    if (m_rulesMenu != nullptr) {
+        m_rulesMenu->Update();
+    }
     ShowIdleMessage();
     if (auto overlay = BuildOrderOverlay(m_view); overlay != m_shownOverlay) {
         m_shownOverlay = std::move(overlay);

@@ -12,6 +12,7 @@
 
 #include "app/command_table.h"
 #include "app/recent_files.h"
+#include "app/rules_menu.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "map/order_overlay.h"
@@ -53,6 +54,7 @@ public:
     QLabel* CaptionPane() const { return m_captionPane; }
     QAction* Action(int id) const;
     const QStringList& RecentFiles() const { return m_recentFiles.Files(); }
+    RulesMenu* Rules() const { return m_rulesMenu; }
 
     // Runs a command of the menus, the tool bar or the Build Bar.
     void OnCommand(int id);
@@ -126,6 +128,7 @@ private:
     FileChooser m_chooseFile;
     std::function<QString(const QString&)> m_chooseRecordFile;
     CGameRecordDlg* m_recordDialog = nullptr;
+    RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;
     QString m_idleMessage;

@@ -29,6 +29,9 @@ bool CMainFrame::NewGame() {
     if (!m_doc.OnNewDocument(*m_platform)) {
         return false;
     }
+    if (m_rulesMenu != nullptr) {
+        m_rulesMenu->ApplyLastChoice();
+    }
     m_view.OnInitialUpdate();
     UpdateCommandStates();
     return true;

@@ -118,6 +118,8 @@ public:
     void PromptDisband();
     void AdvanceSeason();
     void EnterRetreat();
+    // Under the standard rules, once the last retreat is answered: centres change hands.
+    void FinishStandardRetreats(bool simultaneous);
     void EnterDisband();
     void EnterBuild();
     void SelectCoast(int province, int source);

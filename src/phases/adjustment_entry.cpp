@@ -8,6 +8,8 @@
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "game/rule_set.h"
+#include "phases/simultaneous_retreats.h"
 #include "phases/prompts.h"
 
 namespace envoy {
@@ -80,9 +82,13 @@ void CEnvoyView::EnterRetreat() {
     const auto optionsEnd = options + std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
     // Options are worked out once for all the season's retreats, so an earlier retreat may have
     // taken one since; moving in there would wipe that unit off the board behind its count.
-    const auto match = std::find_if(options, optionsEnd, [this, chosen](int32 option) {
-        return option >= 1 && option <= kProvinceCount && m_provinces[option].abbrev == chosen &&
-               m_provinces[option].IsEmpty();
+    const bool simultaneous = GameRules(Document()) == RuleSet::kStandard;
+    const auto match = std::find_if(options, optionsEnd, [&](int32 option) {
+        if (option < 1 || option > kProvinceCount || m_provinces[option].abbrev != chosen) {
+            return false;
+        }
+        const auto& province = m_provinces[option];
+        return simultaneous ? simultaneous_retreats::MayRetreatTo(province) : province.IsEmpty();
     });
 
     if (match == optionsEnd) {
@@ -97,12 +103,22 @@ void CEnvoyView::EnterRetreat() {
             AppendBuildAfterDisband(*this, retreat.owner);
         }
         --m_retreatCount;
+        FinishStandardRetreats(simultaneous);
         StoreToDocument();
         NextPhasePrompt();
         return;
     }
 
     const int destination = *match;
+    if (simultaneous) {
+        simultaneous_retreats::Arrive(*this, retreat, destination);
+        m_entryText.clear();
+        --m_retreatCount;
+        FinishStandardRetreats(simultaneous);
+        StoreToDocument();
+        NextPhasePrompt();
+        return;
+    }
     auto& province = m_provinces[destination];
     province.unitOwner = retreat.owner;
     province.unitType = retreat.unitType;
@@ -124,6 +140,20 @@ void CEnvoyView::EnterRetreat() {
     --m_retreatCount;
     StoreToDocument();
     NextPhasePrompt();
+}
+
+void CEnvoyView::FinishStandardRetreats(bool simultaneous) {
+    // Records of units with nowhere to go are dropped unasked, so they do not count.
+    const auto first = m_retreats.begin() + 1;
+    const bool answered = std::none_of(first, first + std::max(m_retreatCount, 0),
+                                       [](const RetreatRecord& r) { return r.optionCount > 0; });
+    if (!simultaneous || !answered) {
+        return;
+    }
+    simultaneous_retreats::Finish(*this);
+    if (m_season == kFall) {
+        RebuildAdjustmentLists(*this);
+    }
 }
 
 void CEnvoyView::EnterDisband() {
@@ -161,7 +191,10 @@ void CEnvoyView::EnterBuild() {
     const int province = FindProvince(entry_text::LastThree(m_entryText));
     auto& record = m_provinces[province];  // province 0: empty, no home power, no neighbours
     const bool fleet = m_buildCommand >= Command::kFirstFleetButton;
-    const bool allowed = record.IsEmpty() && record.HomePower() == power &&
+    // The standard rules build only in a home centre the power still owns.
+    const bool owned =
+        GameRules(Document()) != RuleSet::kStandard || record.scOwner == power;
+    const bool allowed = record.IsEmpty() && record.HomePower() == power && owned &&
                          (!fleet || HasWaterNeighbour(*this, record));
     if (!allowed) {
         if (Ask("Illegal Entry. Is this a 'No Build' ?")) {

@@ -15,6 +15,7 @@
 #include "app/main_frame.h"
 #include "app/map_widget.h"
 #include "game/command_ids.h"
+#include "game/rule_set.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -69,7 +70,8 @@ private slots:
                               "Zoom &In", "Zoom &Out", "&Actual Size", "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
-                              "-", "Resu&lts", "&Game Record", "-", "Fast Entr&y"}));
+                              "-", "Resu&lts", "&Game Record", "-", "Fast Entr&y", "-",
+                              "R&ules"}));
         QCOMPARE(ActionTexts(menu(3)),
                  QStringList({"&Help ...", "&Rules...", "-", "&About Envoy..."}));
 
@@ -88,6 +90,41 @@ private slots:
         QCOMPARE(Frame().Action(C::kEnter)->statusTip(), QStringLiteral("Enter current move"));
         QCOMPARE(Frame().Action(C::kRules)->statusTip(),
                  QStringLiteral("The Rules of the game of Statecraft"));
+    }
+
+    void rulesAreChosenPerGameAndANewGameTakesTheLastChoice() {
+        qt::RulesMenu& rules = *Frame().Rules();
+        // The choice outlives the window in the settings: leave Classic for the other tests.
+        struct BackToClassic {
+            qt::RulesMenu& rules;
+            ~BackToClassic() { rules.ClassicAction()->trigger(); }
+        } backToClassic{rules};
+        QVERIFY(rules.ClassicAction()->isChecked());
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
+
+        rules.StandardAction()->trigger();
+        Idle();
+        QVERIFY(rules.StandardAction()->isChecked());
+        QVERIFY(!rules.ClassicAction()->isChecked());
+        QCOMPARE(GameRules(View().Document()), RuleSet::kStandard);
+        QVERIFY(View().Document().IsModified());
+        QCOMPARE(Frame().CaptionPane()->text(), QString::fromUtf8("Spring 1901 \u00b7 Std"));
+        const QLabel& pane = *Frame().CaptionPane();
+        QVERIFY(pane.fontMetrics().horizontalAdvance(pane.text()) <= pane.contentsRect().width());
+
+        View().Document().SetModifiedFlag(false);
+        QVERIFY(Frame().NewGame());
+        Idle();
+        QCOMPARE(GameRules(View().Document()), RuleSet::kStandard);
+        QVERIFY(!View().Document().IsModified());
+        QVERIFY(rules.StandardAction()->isChecked());
+
+        rules.ClassicAction()->trigger();
+        Idle();
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
+        View().Document().SetModifiedFlag(false);
+        QVERIFY(Frame().NewGame());
+        QCOMPARE(GameRules(View().Document()), RuleSet::kClassic);
     }
 
     void toolBarHasItsSixteenEntries() {

@@ -20,6 +20,11 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
         } else if (argument == "--answers" && hasValue && !answersFileNamed) {
             answersFileNamed = true;
             arguments.answers.push_back({true, argv[++i]});
+        } else if (argument == "--rules" && hasValue && !arguments.rules) {
+            arguments.rules = RuleSetNamed(argv[++i]);
+            if (!arguments.rules) {
+                return std::nullopt;
+            }
         } else if (argument.starts_with("-") || files.size() == 2) {
             return std::nullopt;
         } else {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/rule_set.h"
+
 namespace envoy::batch {
 
 inline constexpr const char* kUsage =
-    "usage: envoy-adjudicate [--out NEW.stc] GAME.stc [ORDERS.txt]\n"
-    "       envoy-adjudicate [--answer ANSWER]... [--answers FILE] [--out NEW.stc] GAME.stc\n"
+    "usage: envoy-adjudicate [--rules classic|standard] [--out NEW.stc] GAME.stc [ORDERS.txt]\n"
+    "       envoy-adjudicate [--rules classic|standard] [--answer ANSWER]... [--answers FILE]\n"
+    "                        [--out NEW.stc] GAME.stc\n"
     "       envoy-adjudicate --record GAME.stc";
 
 // One --answer (the answer itself) or one --answers (a file of answers), in command-line order.
@@ -25,6 +28,7 @@ struct Arguments {
     std::optional<std::string> out;
     std::vector<AnswerSource> answers;
     bool record = false;  // print the game's record instead
+    std::optional<RuleSet> rules;  // overrides the rule set the game was saved with
 };
 
 // Nothing when the command line is not one of the usage forms.

@@ -18,6 +18,7 @@
 #include "game/envoy_view.h"
 #include "history/history_archive.h"
 #include "history/history_record.h"
+#include "game/rule_set.h"
 #include "order_lines.h"
 #include "repeated_refusals.h"
 
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
     if (arguments->record) {
         std::cout << envoy::RecordText(doc.History()) << std::flush;
         return doc.HistoryDamaged() ? kGameRefused : kDone;
+    }
+    if (arguments->rules) {
+        envoy::SetGameRules(doc, *arguments->rules);
     }
     // --answers always means answering, even when its file holds no answer.
     const bool answering = !arguments->answers.empty();

@@ -1,0 +1,12 @@
+#pragma once
+// The movement adjudication of one season by the standard rules: the same order table in, the
+// same results out (order results, moved units, dislodgement records, standoffs), so the report
+// and the phases that follow work as they do after the classic passes.
+
+#include "game/envoy_view.h"
+
+namespace envoy::standard {
+
+void ResolveOrders(CEnvoyView& view);
+
+}  // namespace envoy::standard

@@ -1,0 +1,68 @@
+#include "game/rule_set.h"
+
+#include "game/archive.h"
+#include "game/envoy_doc.h"
+
+namespace envoy {
+namespace {
+
+constexpr int32 kRuleSectionVersion = 1;
+constexpr int32 kStandardCode = 1;
+
+}  // namespace
+
+RuleSet ReadRuleSet(const ExtensionBlock& block) {
+    const auto* bytes = block.Find(kRuleSetTag);
+    if (bytes == nullptr) {
+        return RuleSet::kClassic;
+    }
+    ArchiveReader reader(*bytes);
+    const int32 version = reader.Int();
+    const int32 code = reader.Int();
+    const bool standard = reader.Ok() && version == kRuleSectionVersion && code == kStandardCode;
+    return standard ? RuleSet::kStandard : RuleSet::kClassic;
+}
+
+void WriteRuleSet(ExtensionBlock& block, RuleSet rules) {
+    if (rules == RuleSet::kClassic) {
+        block.Remove(kRuleSetTag);
+        return;
+    }
+    ArchiveWriter writer;
+    writer.Int(kRuleSectionVersion);
+    writer.Int(kStandardCode);
+    block.Set(kRuleSetTag, writer.Bytes());
+}
+
+RuleSet GameRules(const CEnvoyDoc& document) { return ReadRuleSet(document.Extensions()); }
+
+void SetGameRules(CEnvoyDoc& document, RuleSet rules) {
+    if (GameRules(document) == rules) {
+        return;
+    }
+    WriteRuleSet(document.Extensions(), rules);
+    document.SetModifiedFlag();
+}
+
+std::string_view RuleSetName(RuleSet rules) {
+    return rules == RuleSet::kStandard ? "standard" : "classic";
+}
+
+std::optional<RuleSet> RuleSetNamed(std::string_view name) {
+    if (name == "classic") {
+        return RuleSet::kClassic;
+    }
+    if (name == "standard") {
+        return RuleSet::kStandard;
+    }
+    return std::nullopt;
+}
+
+std::string CaptionWithRules(const std::string& caption, RuleSet rules) {
+    if (rules != RuleSet::kStandard || caption.empty()) {
+        return caption;
+    }
+    return caption + " \xB7 Std";  // the middle dot of the program's 8-bit texts
+}
+
+}  // namespace envoy

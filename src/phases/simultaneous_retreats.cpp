@@ -1,0 +1,69 @@
+#include "phases/simultaneous_retreats.h"
+
+#include <string>
+
+namespace envoy::simultaneous_retreats {
+namespace {
+
+void Disband(CEnvoyView& view, int owner) {
+    --view.m_powers[owner].unitCount;
+    --view.m_unitTotal;
+}
+
+}  // namespace
+
+bool MayRetreatTo(const ProvinceRecord& province) {
+    return province.IsEmpty() || province.standoff == kRetreatedInto ||
+           province.standoff == kClashed;
+}
+
+void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination) {
+    auto& province = view.m_provinces[destination];
+    const auto& powers = view.m_powers;
+    if (province.standoff == kRetreatedInto || province.standoff == kClashed) {
+        std::string text = "Two or more units retreated to " + province.abbrev +
+                           ": all of them are disbanded.\r\n";
+        if (!province.IsEmpty()) {
+            text += powers[province.unitOwner].name + " disbands the unit retreated to " +
+                    province.abbrev + "\r\n";
+            Disband(view, province.unitOwner);
+            province.unitOwner = 0;
+            province.unitType = kNoUnit;
+            view.RedrawUnit(destination);
+        }
+        text += powers[retreat.owner].name + " disbands unit in " +
+                view.m_provinces[retreat.province].abbrev + "\r\n";
+        Disband(view, retreat.owner);
+        province.standoff = kClashed;
+        view.Ui().ShowTextWindow("Results", text);
+        return;
+    }
+    province.unitOwner = retreat.owner;
+    province.unitType = retreat.unitType;
+    province.standoff = kRetreatedInto;
+    if (destination == kSaintPetersburg || destination == kBulgaria || destination == kSpain) {
+        view.SelectCoast(destination, retreat.province);
+    }
+    view.RedrawUnit(destination);
+}
+
+void Finish(CEnvoyView& view) {
+    if (view.m_season != kFall) {
+        return;
+    }
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        auto& province = view.m_provinces[p];
+        if (province.standoff != kRetreatedInto || province.scInfo == 0 || province.IsEmpty() ||
+            province.scOwner == province.unitOwner) {
+            continue;
+        }
+        if (province.scOwner != 0) {
+            --view.m_powers[province.scOwner].scCount;
+        }
+        province.scOwner = province.unitOwner;
+        ++view.m_powers[province.unitOwner].scCount;
+        view.Ui().PaintCentreMarker(province.scRect, PowerColour(province.unitOwner));
+    }
+}
+
+}  // namespace envoy::simultaneous_retreats
