@@ -59,7 +59,12 @@ class GameSafetyTest : public QObject, MainWindowFixture {
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    void init() { QVERIFY(OpenWindow()); }
+    // Order numbers and the picture are compared pixel by pixel; the orders drawn over the map
+    // have tests of their own.
+    void init() {
+        QVERIFY(OpenWindow());
+        Frame().MapView()->Canvas()->SetOrdersShown(false);
+    }
     void cleanup() { m_frame.reset(); }
 
     void builtGameAsksForANameWhenSaved() {

@@ -86,8 +86,8 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect moves = dialog->frameGeometry();
         QVERIFY(screen.contains(moves.topLeft()));
-        QVERIFY(moves.left() > frame->frameGeometry().right() ||
-                moves.left() + dialog->width() - 1 == screen.right());
+        // Its whole frame stays on the screen: against the screen's edge when the map is wide.
+        QVERIFY(moves.left() > frame->frameGeometry().right() || moves.right() == screen.right());
         QCOMPARE(moves.top(), frame->frameGeometry().top());
         view.ClearMoves();
     }
