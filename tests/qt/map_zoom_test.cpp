@@ -40,12 +40,7 @@ class MapZoomTest : public QObject, MainWindowFixture {
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    // Order numbers and the picture are compared pixel by pixel; the orders drawn over the map
-    // have tests of their own.
-    void init() {
-        QVERIFY(OpenWindow());
-        Frame().MapView()->Canvas()->SetOrdersShown(false);
-    }
+    void init() { QVERIFY(OpenWindowWithoutDrawnOrders()); }
     void cleanup() { m_frame.reset(); }
 
     void clicksAtAnyScaleFindTheSameProvinces() {

@@ -61,12 +61,7 @@ class PhasePromptsTest : public QObject, MainWindowFixture {
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    // The picture of the position is checked pixel by pixel as the window repaints it; the
-    // orders drawn over it have tests of their own.
-    void init() {
-        QVERIFY(OpenWindow());
-        Frame().MapView()->Canvas()->SetOrdersShown(false);
-    }
+    void init() { QVERIFY(OpenWindowWithoutDrawnOrders()); }
     void cleanup() { m_frame.reset(); }
 
     void retreatAnsweredByAClick() {

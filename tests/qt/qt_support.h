@@ -64,6 +64,15 @@ protected:
         Idle();
         return true;
     }
+    // For tests that compare order numbers and the picture pixel by pixel: the orders drawn
+    // over the map have tests of their own.
+    bool OpenWindowWithoutDrawnOrders() {
+        if (!OpenWindow()) {
+            return false;
+        }
+        m_frame->MapView()->Canvas()->SetOrdersShown(false);
+        return true;
+    }
 };
 
 // Records every modal window that opens while it lives and closes it: message boxes with the
