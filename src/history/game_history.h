@@ -32,7 +32,7 @@ public:
     bool CanGoForward() const { return m_cursor < StepCount(); }
 
     // A step taken from the position shown, whose game file is `before`: the steps ahead of the
-    // cursor are dropped. An empty history starts at `before`.
+    // cursor are dropped. An empty history starts at `before`; otherwise it is not read.
     void Record(const std::vector<std::uint8_t>& before, HistoryStep step);
     // The season moved on as part of the step just taken: the step's position becomes the one
     // after the advance. False when there is no such step (the advance is then a step itself).

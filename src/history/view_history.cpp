@@ -52,7 +52,9 @@ void CEnvoyView::RecordHistoryStep(const GameState& before, const AdjudicationRe
     step.game = std::move(after);
     step.orders = adjudication.orders;
     step.report = adjudication.report;
-    history.Record(WriteGameFile(before), std::move(step));
+    // The position before the step is the history's start, needed only for its first step.
+    history.Record(history.StepCount() == 0 ? WriteGameFile(before) : std::vector<std::uint8_t>{},
+                   std::move(step));
 }
 
 void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }
