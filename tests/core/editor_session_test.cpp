@@ -23,11 +23,8 @@ protected:
     CEnvoyView& v = f.view;
 
     void Click(const std::string& province) { f.Click(province); }
-    void RightClick(const std::string& province) {
-        v.m_hoverProvince = province;
-        v.OnRButtonDown();
-    }
-    const ProvinceRecord& At(const char* abbrev) const { return v.m_provinces[f.P(abbrev)]; }
+    void RightClick(const std::string& province) { f.RightClick(province); }
+    const ProvinceRecord& At(const char* abbrev) const { return f.At(abbrev); }
     std::vector<std::string> MovesLines() const {
         return f.platform.movesDialog ? f.platform.movesDialog->lines : std::vector<std::string>{};
     }

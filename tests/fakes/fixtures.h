@@ -61,6 +61,12 @@ struct ViewFixture {
         view.m_hoverProvince = abbrev;
         view.OnLButtonDown();
     }
+    // A right click with the pointer over the province (no context menu follows).
+    void RightClick(const std::string& abbrev) {
+        view.m_hoverProvince = abbrev;
+        view.OnRButtonDown();
+    }
+    const ProvinceRecord& At(const char* abbrev) const { return view.m_provinces[P(abbrev)]; }
     // Enters one order written the way a player says it ("Vie - Gal", "Bla S Bul - Rum",
     // "Ion C Apu - Tun", "Ven H") with the clicks and commands a player uses; true when the
     // order was taken.
