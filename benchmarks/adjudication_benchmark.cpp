@@ -40,9 +40,13 @@ Season PrepareSeason(const GameState& board, int unitCount) {
     return season;
 }
 
-// The spring board before the season: the prepared units and nothing owed.
-void ResetBoard(CEnvoyView& view, const Season& season,
+// The spring board before the season, in the year after the last season played: document and
+// working copy agree on the season, so each season is one adjudication step of the game's
+// history, and the history, full at its 200 seasons, drops its oldest at every step, as in a
+// long game.
+void ResetBoard(BenchView& bench, const Season& season,
                 const std::array<PowerRecord, kPowerCount + 1>& powers) {
+    auto& view = bench.view;
     for (int p = 1; p <= kProvinceCount; ++p) {
         view.m_provinces[p].unitOwner = 0;
         view.m_provinces[p].unitType = kNoUnit;
@@ -56,7 +60,9 @@ void ResetBoard(CEnvoyView& view, const Season& season,
         view.m_powers[p].scCount = powers[p].scCount;
         view.m_powers[p].unitCount = powers[p].unitCount;
     }
-    view.m_season = kSpring;
+    const int year = view.m_year < kLatestYear ? view.m_year + 1 : kFirstYear;
+    view.m_season = bench.doc.m_season = kSpring;
+    view.m_year = bench.doc.m_year = year;
     view.m_retreatCount = view.m_buildCount = view.m_disbandCount = 0;
     view.m_orderResults.fill(0);
     view.m_mode = EntryMode::kGetMove;
@@ -79,7 +85,7 @@ void AdjudicateSeason(benchmark::State& state, RuleSet rules) {
     auto& view = bench.view;
     const auto season = PrepareSeason(view, static_cast<int>(state.range(0)));
     const auto powers = view.m_powers;
-    ResetBoard(view, season, powers);
+    ResetBoard(bench, season, powers);
     if (!EnterOrders(view, season) || bench.platform.messages != 0) {
         state.SkipWithError("an order was refused");
         return;
@@ -90,7 +96,7 @@ void AdjudicateSeason(benchmark::State& state, RuleSet rules) {
         return;
     }
     for (auto _ : state) {
-        ResetBoard(view, season, powers);
+        ResetBoard(bench, season, powers);
         EnterOrders(view, season);
         view.Adjudicate();
         benchmark::DoNotOptimize(view.m_orderResults);
@@ -113,7 +119,7 @@ void BM_CopyGameState(benchmark::State& state) {
     BenchView bench;
     auto& view = bench.view;
     const auto season = PrepareSeason(view, kMaxUnits);
-    ResetBoard(view, season, view.m_powers);
+    ResetBoard(bench, season, view.m_powers);
     EnterOrders(view, season);
     view.Adjudicate();
     const GameState& game = view;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "adjudication/adjudicator.h"
 #include "adjudication/standard/standard_adjudication.h"
 #include "game/envoy_view.h"
@@ -22,7 +24,7 @@ void CEnvoyView::Adjudicate() {
     m_orderCount = 0;
     Ui().InvalidateAll();
     record.report = BuildResultsReport();
-    StoreToDocument(record);
+    StoreToDocument(std::move(record));
     NextPhasePrompt();
 }
 

@@ -7,14 +7,6 @@ void ArchiveWriter::U16(std::uint16_t v) {
     Byte(static_cast<std::uint8_t>(v >> 8));
 }
 
-void ArchiveWriter::U32(std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        Byte(static_cast<std::uint8_t>((v >> shift) & 0xFF));
-    }
-}
-
-void ArchiveWriter::Int(int32 value) { U32(static_cast<std::uint32_t>(value)); }
-
 void ArchiveWriter::String(const std::string& text) {
     const auto length = static_cast<std::uint32_t>(text.size());
     if (length < 0xFF) {

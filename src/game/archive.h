@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/types.h"
@@ -15,16 +16,26 @@ namespace envoy {
 class ArchiveWriter {
 public:
     static constexpr bool kIsLoading = false;
-    void Int(int32 value);
+    ArchiveWriter() = default;
+    // Room for `expected` bytes taken at once, for a writer whose output size is known about.
+    explicit ArchiveWriter(std::size_t expected) { m_bytes.reserve(expected); }
+    void Int(int32 value) { U32(static_cast<std::uint32_t>(value)); }
     void String(const std::string& text);
     // Bytes as they are, for data that carry their own length.
     void Raw(std::span<const std::uint8_t> bytes);
-    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& Bytes() const& { return m_bytes; }
+    std::vector<std::uint8_t> Bytes() && { return std::move(m_bytes); }
 
 private:
     void Byte(std::uint8_t b) { m_bytes.push_back(b); }
     void U16(std::uint16_t v);
-    void U32(std::uint32_t v);
+    void U32(std::uint32_t v) {
+        const auto at = m_bytes.size();
+        m_bytes.resize(at + 4);
+        for (int i = 0; i < 4; ++i, v >>= 8) {
+            m_bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+        }
+    }
     std::vector<std::uint8_t> m_bytes;
 };
 

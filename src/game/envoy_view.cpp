@@ -139,8 +139,8 @@ void CEnvoyView::CopyFromDocument() {
     }
 }
 
-void CEnvoyView::StoreToDocument(const AdjudicationRecord& adjudication) {
-    const GameState before = m_document;
+void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
+    auto historyStep = DescribeHistoryStep(std::move(adjudication));
     m_document.SetModifiedFlag(true);
     // Names are left out: the document's are the working copy's already, taken over with the
     // game in OnInitialUpdate, and play never renames a province or a power.
@@ -168,7 +168,9 @@ void CEnvoyView::StoreToDocument(const AdjudicationRecord& adjudication) {
         std::copy_n(m_orderResults.begin() + 1, m_orderLineCount,
                     m_document.m_orderResults.begin() + 1);
     }
-    RecordHistoryStep(before, adjudication);
+    if (historyStep) {
+        RecordHistoryStep(std::move(*historyStep));
+    }
 }
 
 void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {

@@ -45,7 +45,7 @@ public:
     // geometry; the entry state is the caller's.
     void CopyFromDocument();
     // Every call is a step of the game's history; Adjudicate passes its orders and report.
-    void StoreToDocument(const AdjudicationRecord& adjudication = {});
+    void StoreToDocument(AdjudicationRecord adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
     // GameState::FindProvince's answer from the index of the names built when the game was
     // taken over (the working copy's names change only then).
@@ -177,7 +177,11 @@ public:
     bool Ask(const std::string& text);
 
 private:
-    void RecordHistoryStep(const GameState& before, const AdjudicationRecord& adjudication);
+    // A store point's step of the history is described from the document, which still holds the
+    // position before it, and the working game, which already holds the one after it: no copy
+    // of either is taken. Nothing while the history is not recording.
+    std::optional<PendingHistoryStep> DescribeHistoryStep(AdjudicationRecord&& adjudication) const;
+    void RecordHistoryStep(PendingHistoryStep pending);
 
     CEnvoyDoc& m_document;
     Platform& m_platform;

@@ -1,6 +1,7 @@
 #include "game/extension_block.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/archive.h"
 
@@ -59,7 +60,7 @@ std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
     out.Int(static_cast<int32>(payload.Bytes().size()));
     out.Raw(payload.Bytes());
     out.Int(static_cast<int32>(Fnv1a(payload.Bytes())));
-    return out.Bytes();
+    return std::move(out).Bytes();
 }
 
 ExtensionStatus ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out) {

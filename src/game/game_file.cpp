@@ -1,6 +1,7 @@
 #include "game/game_file.h"
 
 #include <string>
+#include <utility>
 
 #include "game/archive.h"
 
@@ -17,7 +18,9 @@ template <class Archive>
 struct Walker {
     Archive& ar;
 
-    void Int(int32& value, int lowest, int highest) {
+    // Value is int32 when loading and const int32 when saving: writing reads the state as it is.
+    template <class Value>
+    void Int(Value& value, int lowest, int highest) {
         if constexpr (Archive::kIsLoading) {
             value = ar.Int();
             if (value < lowest || value > highest) {
@@ -35,7 +38,8 @@ struct Walker {
             }
         }
     }
-    void String(std::string& text, std::size_t longest) {
+    template <class Text>
+    void String(Text& text, std::size_t longest) {
         if constexpr (Archive::kIsLoading) {
             text = ar.String();
             if (text.size() > longest) {
@@ -58,8 +62,9 @@ struct Walker {
     }
 };
 
-template <class Archive>
-bool Serialize(Archive& archive, GameState& g) {
+// State is GameState when loading and const GameState when saving.
+template <class Archive, class State>
+bool Serialize(Archive& archive, State& g) {
     Walker<Archive> w{archive};
     constexpr auto kAnyLength = static_cast<std::size_t>(-1);
     for (int p = 1; p <= kProvinceCount && w.Ok(); ++p) {
@@ -118,10 +123,11 @@ bool Serialize(Archive& archive, GameState& g) {
 }  // namespace
 
 std::vector<std::uint8_t> WriteGameFile(const GameState& state) {
-    ArchiveWriter writer;
-    auto copy = state;
-    Serialize(writer, copy);
-    return writer.Bytes();
+    // A game takes a little over 4 KiB: one allocation, and little unused room in the copies
+    // the history keeps.
+    ArchiveWriter writer(std::size_t{5} << 10);
+    Serialize(writer, state);
+    return std::move(writer).Bytes();
 }
 
 std::optional<GameState> ReadGameFile(std::span<const std::uint8_t> bytes, const GameState& base,

@@ -4,79 +4,100 @@
 #include <numeric>
 
 namespace envoy {
+namespace {
+
+std::size_t BytesOf(const HistoryStep& step) {
+    return step.game.size() + step.report.size() + step.what.size() + step.orders.size() * 16;
+}
+
+}  // namespace
 
 const std::vector<std::uint8_t>& GameHistory::GameAt(int position) const {
     return position == 0 ? m_start : Step(position).game;
 }
 
-void GameHistory::Record(const std::vector<std::uint8_t>& before, HistoryStep step) {
+void GameHistory::Record(std::vector<std::uint8_t> before, HistoryStep step) {
     if (m_steps.empty()) {
-        m_start = before;
+        m_start = std::move(before);
         m_cursor = 0;
+        RecountTotals();
     }
-    m_steps.resize(static_cast<std::size_t>(m_cursor));
+    if (m_cursor < StepCount()) {
+        m_steps.resize(static_cast<std::size_t>(m_cursor));
+        RecountTotals();
+    }
+    if (m_steps.empty() || m_steps.back().season != step.season) {
+        ++m_seasonCount;
+    }
+    m_byteSize += BytesOf(step);
     m_steps.push_back(std::move(step));
     m_cursor = StepCount();
     DropOldestSeasons();
 }
 
-bool GameHistory::AmendWithAdvance(const std::vector<std::uint8_t>& game,
-                                   const std::string& season) {
+bool GameHistory::CanAmendWithAdvance() const {
     // Only the step just taken: a season reached by stepping back has no step of its own to
     // carry the advance.
     if (m_cursor == 0 || m_cursor != StepCount()) {
         return false;
     }
-    auto& step = m_steps.back();
-    if (step.kind == StepKind::Advance || step.kind == StepKind::Edit ||
-        !step.advancedTo.empty()) {
-        return false;
-    }
-    step.game = game;
-    step.advancedTo = season;
-    DropOldestSeasons();
-    return true;
+    const auto& step = m_steps.back();
+    return step.kind != StepKind::Advance && step.kind != StepKind::Edit &&
+           step.advancedTo.empty();
 }
 
-GameHistory GameHistory::FromParts(std::vector<std::uint8_t> start, std::vector<HistoryStep> steps,
+void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season) {
+    if (!CanAmendWithAdvance()) {
+        return;
+    }
+    auto& step = m_steps.back();
+    m_byteSize = m_byteSize - step.game.size() + game.size();
+    step.game = std::move(game);
+    step.advancedTo = season;
+    DropOldestSeasons();
+}
+
+GameHistory GameHistory::FromParts(std::vector<std::uint8_t> start, HistorySteps steps,
                                    int cursor) {
     GameHistory history;
     history.m_start = std::move(start);
     history.m_steps = std::move(steps);
     history.m_cursor = std::clamp(cursor, 0, history.StepCount());
+    history.RecountTotals();
     return history;
 }
 
-int GameHistory::SeasonCount() const {
-    int count = 0;
+void GameHistory::RecountTotals() {
+    m_seasonCount = 0;
     const std::string* last = nullptr;
     for (const auto& step : m_steps) {
         if (last == nullptr || *last != step.season) {
-            ++count;
+            ++m_seasonCount;
             last = &step.season;
         }
     }
-    return count;
-}
-
-std::size_t GameHistory::ByteSize() const {
-    return std::accumulate(m_steps.begin(), m_steps.end(), m_start.size(),
-                           [](std::size_t sum, const HistoryStep& step) {
-                               return sum + step.game.size() + step.report.size() +
-                                      step.what.size() + step.orders.size() * 16;
-                           });
+    m_byteSize = std::accumulate(
+        m_steps.begin(), m_steps.end(), m_start.size(),
+        [](std::size_t sum, const HistoryStep& step) { return sum + BytesOf(step); });
 }
 
 void GameHistory::DropOldestSeasons() {
-    while (StepCount() > 1 && (SeasonCount() > kMaxHistorySeasons || ByteSize() > kMaxHistoryBytes)) {
-        const auto& oldest = m_steps.front().season;
+    while (StepCount() > 1 && (m_seasonCount > kMaxHistorySeasons || m_byteSize > kMaxHistoryBytes)) {
+        const std::string oldest = m_steps.front().season;
         const auto end = std::find_if(m_steps.begin(), m_steps.end() - 1,
                                       [&oldest](const HistoryStep& s) { return s.season != oldest; });
-        const auto dropped = static_cast<int>(end - m_steps.begin());
-        const auto count = std::max(dropped, 1);
-        m_start = std::move(m_steps[static_cast<std::size_t>(count - 1)].game);
-        m_steps.erase(m_steps.begin(), m_steps.begin() + count);
-        m_cursor = std::max(m_cursor - count, 0);
+        const auto count = std::max(end - m_steps.begin(), std::ptrdiff_t{1});
+        const auto dropped = m_steps.begin() + count;
+        m_byteSize = std::accumulate(
+            m_steps.begin(), dropped, m_byteSize - m_start.size(),
+            [](std::size_t sum, const HistoryStep& step) { return sum - BytesOf(step); });
+        m_start = std::move((dropped - 1)->game);
+        m_byteSize += m_start.size();
+        m_steps.erase(m_steps.begin(), dropped);
+        if (m_steps.front().season != oldest) {
+            --m_seasonCount;
+        }
+        m_cursor = std::max(m_cursor - static_cast<int>(count), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "history/history_step.h"
@@ -16,6 +17,10 @@ namespace envoy {
 inline constexpr int kMaxHistorySeasons = 200;
 inline constexpr std::size_t kMaxHistoryBytes = std::size_t{40} << 20;
 
+// A long game drops its oldest step at every step it takes: a deque drops it without moving
+// the others.
+using HistorySteps = std::deque<HistoryStep>;
+
 class GameHistory {
 public:
     bool Empty() const { return m_steps.empty(); }
@@ -23,7 +28,7 @@ public:
     int Cursor() const { return m_cursor; }
     // Step 1..StepCount().
     const HistoryStep& Step(int n) const { return m_steps[static_cast<std::size_t>(n - 1)]; }
-    const std::vector<HistoryStep>& Steps() const { return m_steps; }
+    const HistorySteps& Steps() const { return m_steps; }
     const std::vector<std::uint8_t>& Start() const { return m_start; }
     // The game file of position 0..StepCount().
     const std::vector<std::uint8_t>& GameAt(int position) const;
@@ -33,10 +38,13 @@ public:
 
     // A step taken from the position shown, whose game file is `before`: the steps ahead of the
     // cursor are dropped. An empty history starts at `before`; otherwise it is not read.
-    void Record(const std::vector<std::uint8_t>& before, HistoryStep step);
-    // The season moved on as part of the step just taken: the step's position becomes the one
-    // after the advance. False when there is no such step (the advance is then a step itself).
-    bool AmendWithAdvance(const std::vector<std::uint8_t>& game, const std::string& season);
+    void Record(std::vector<std::uint8_t> before, HistoryStep step);
+    // The season moved on as part of the step just taken. False when there is no such step:
+    // the advance is then a step itself.
+    bool CanAmendWithAdvance() const;
+    // The step just taken now ends at `game`, the position after the advance to `season`.
+    // Only when CanAmendWithAdvance().
+    void AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season);
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }
     void Clear() { *this = GameHistory{}; }
@@ -45,19 +53,29 @@ public:
     void SetRecording(bool recording) { m_recording = recording; }
 
     // Rebuilt from a file; the caller has checked that the parts fit together.
-    static GameHistory FromParts(std::vector<std::uint8_t> start, std::vector<HistoryStep> steps,
+    static GameHistory FromParts(std::vector<std::uint8_t> start, HistorySteps steps,
                                  int cursor);
-    bool operator==(const GameHistory&) const = default;
+    bool operator==(const GameHistory& other) const {
+        return m_start == other.m_start && m_steps == other.m_steps &&
+               m_cursor == other.m_cursor && m_recording == other.m_recording;
+    }
+
+    // What the caps are checked against: the seasons the steps belong to, and the bytes the
+    // history takes in memory and, about, in a file. Kept as running totals, since a store
+    // point that had to sum every step would slow down as the game grows.
+    int SeasonCount() const { return m_seasonCount; }
+    std::size_t ByteSize() const { return m_byteSize; }
 
 private:
     void DropOldestSeasons();
-    int SeasonCount() const;
-    std::size_t ByteSize() const;
+    void RecountTotals();
 
     std::vector<std::uint8_t> m_start;
-    std::vector<HistoryStep> m_steps;
+    HistorySteps m_steps;
     int m_cursor = 0;
     bool m_recording = true;
+    int m_seasonCount = 0;
+    std::size_t m_byteSize = 0;
 };
 
 }  // namespace envoy

@@ -1,6 +1,7 @@
 #include "history/history_archive.h"
 
 #include <string>
+#include <utility>
 
 #include "game/archive.h"
 #include "game/game_file.h"
@@ -65,7 +66,7 @@ std::vector<std::uint8_t> EncodeHistory(const GameHistory& history) {
         }
         out.String(step.report);
     }
-    return out.Bytes();
+    return std::move(out).Bytes();
 }
 
 std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes) {
@@ -79,7 +80,7 @@ std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes) {
         cursor < 0 || cursor > stepCount || !IsGame(start)) {
         return std::nullopt;
     }
-    std::vector<HistoryStep> steps;
+    HistorySteps steps;
     for (int32 i = 0; i < stepCount; ++i) {
         auto step = ReadStep(in);
         if (!step) {

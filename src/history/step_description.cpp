@@ -31,7 +31,7 @@ int ChangedProvince(const GameState& before, const GameState& after, bool gained
 
 std::string DescribeRetreat(const GameState& before, const GameState& after) {
     const int answered = std::clamp(after.m_retreatCount + 1, 1, kMaxRetreats);
-    const auto& retreat = after.m_retreats[answered];
+    const auto& retreat = before.m_retreats[answered];
     const int from = std::clamp(retreat.province, 0, kProvinceCount);
     const std::string unit = std::string(retreat.unitType == kFleet ? "F " : "A ") +
                              after.m_provinces[from].abbrev;
@@ -48,7 +48,7 @@ std::string DescribeBuild(const GameState& before, const GameState& after) {
     const int built = ChangedProvince(before, after, true);
     if (built == 0) {
         const int answered = std::clamp(after.m_buildCount + 1, 1, kMaxBuildEntries);
-        return PowerName(after, after.m_buildList[answered]) + ": no build";
+        return PowerName(after, before.m_buildList[answered]) + ": no build";
     }
     return PowerName(after, after.m_provinces[built].unitOwner) + " built " + UnitAt(after, built);
 }

@@ -33,28 +33,42 @@ StepKind KindOfStore(std::string_view mode, const GameState& before, const GameS
 
 }  // namespace
 
-void CEnvoyView::RecordHistoryStep(const GameState& before, const AdjudicationRecord& adjudication) {
-    auto& history = m_document.History();
+std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
+    AdjudicationRecord&& adjudication) const {
+    const auto& history = m_document.History();
     if (!history.Recording()) {
-        return;
+        return std::nullopt;
     }
-    const StepKind kind = KindOfStore(m_mode, before, *this);
-    auto after = WriteGameFile(m_document);
+    const GameState& before = m_document;
+    const GameState& after = *this;
+    PendingHistoryStep pending;
+    auto& step = pending.step;
+    step.kind = KindOfStore(m_mode, before, after);
     // The advance that ends a season belongs to the answer or adjudication that made it due:
     // one Back takes both back, and no position half-way between them is ever shown.
-    if (kind == StepKind::Advance && history.AmendWithAdvance(after, SeasonName(*this))) {
+    if (step.kind == StepKind::Advance && history.CanAmendWithAdvance()) {
+        pending.amendsLastStep = true;
+        step.advancedTo = SeasonName(after);
+        return pending;
+    }
+    step.season = SeasonName(before);
+    step.what = DescribeStep(step.kind, before, after);
+    step.orders = std::move(adjudication.orders);
+    step.report = std::move(adjudication.report);
+    if (history.StepCount() == 0) {
+        pending.start = WriteGameFile(before);
+    }
+    return pending;
+}
+
+void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
+    auto& history = m_document.History();
+    if (pending.amendsLastStep) {
+        history.AmendWithAdvance(WriteGameFile(m_document), pending.step.advancedTo);
         return;
     }
-    HistoryStep step;
-    step.kind = kind;
-    step.season = SeasonName(before);
-    step.what = DescribeStep(kind, before, *this);
-    step.game = std::move(after);
-    step.orders = adjudication.orders;
-    step.report = adjudication.report;
-    // The position before the step is the history's start, needed only for its first step.
-    history.Record(history.StepCount() == 0 ? WriteGameFile(before) : std::vector<std::uint8_t>{},
-                   std::move(step));
+    pending.step.game = WriteGameFile(m_document);
+    history.Record(std::move(pending.start), std::move(pending.step));
 }
 
 void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }

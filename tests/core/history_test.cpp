@@ -263,5 +263,50 @@ TEST_F(History, ALongGameKeepsTheLastSeasons) {
     EXPECT_EQ(H().Cursor(), 0);
 }
 
+// The caps are checked against running totals: after steps recorded, amended, cut short by a
+// step taken after Back, and dropped by the byte budget, they must be what a recount of the
+// steps gives, and the budget must hold.
+TEST(GameHistoryTotals, StayTrueThroughEveryChange) {
+    const auto game = [](std::size_t megabytes) {
+        return std::vector<std::uint8_t>(megabytes << 20, 1);
+    };
+    const auto step = [&game](const std::string& season, std::size_t megabytes) {
+        HistoryStep s;
+        s.season = season;
+        s.what = season + " adjudicated";
+        s.game = game(megabytes);
+        s.orders = {"Lon - Nth"};
+        s.report = "Lon - Nth";
+        return s;
+    };
+    const auto expectTrue = [](const GameHistory& h, const char* when) {
+        const auto recount = GameHistory::FromParts(h.Start(), h.Steps(), h.Cursor());
+        EXPECT_EQ(h.ByteSize(), recount.ByteSize()) << when;
+        EXPECT_EQ(h.SeasonCount(), recount.SeasonCount()) << when;
+        EXPECT_LE(h.ByteSize(), kMaxHistoryBytes) << when;
+    };
+    GameHistory h;
+    h.Record(game(1), step("Spring 1901", 2));
+    h.Record({}, step("Spring 1901", 1));
+    ASSERT_TRUE(h.CanAmendWithAdvance());
+    h.AmendWithAdvance(game(3), "Fall 1901");
+    EXPECT_FALSE(h.CanAmendWithAdvance());
+    h.Record({}, step("Fall 1901", 1));
+    expectTrue(h, "recorded and amended");
+    EXPECT_EQ(h.SeasonCount(), 2);
+
+    h.MoveTo(1);
+    h.Record({}, step("Spring 1901", 4));
+    expectTrue(h, "a new step after Back");
+    EXPECT_EQ(h.StepCount(), 2);
+
+    for (int year = 1902; year < 1920; ++year) {
+        h.Record({}, step("Spring " + std::to_string(year), 5));
+    }
+    expectTrue(h, "the oldest seasons dropped");
+    EXPECT_NE(h.Step(1).season, "Spring 1901");
+    EXPECT_EQ(h.Step(h.StepCount()).season, "Spring 1919");
+}
+
 }  // namespace
 }  // namespace envoy
