@@ -24,8 +24,7 @@ void CEnvoyView::Adjudicate() {
     m_orderCount = 0;
     Ui().InvalidateAll();
     record.report = BuildResultsReport();
-    StoreToDocument(std::move(record));
-    NextPhasePrompt();
+    StoreAndPromptNextPhase(std::move(record));
 }
 
 }  // namespace envoy

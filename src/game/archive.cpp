@@ -1,5 +1,7 @@
 #include "game/archive.h"
 
+#include <algorithm>
+
 namespace envoy {
 
 void ArchiveWriter::U16(std::uint16_t v) {
@@ -7,23 +9,24 @@ void ArchiveWriter::U16(std::uint16_t v) {
     Byte(static_cast<std::uint8_t>(v >> 8));
 }
 
-void ArchiveWriter::String(const std::string& text) {
+void ArchiveWriter::Grow(std::size_t count) {
+    m_buffer.resize(std::max(m_buffer.size() * 2, m_size + count));
+}
+
+void ArchiveWriter::LongString(const std::string& text) {
     const auto length = static_cast<std::uint32_t>(text.size());
-    if (length < 0xFF) {
-        Byte(static_cast<std::uint8_t>(length));
-    } else if (length < 0xFFFE) {
-        Byte(0xFF);
+    Byte(0xFF);
+    if (length < 0xFFFE) {
         U16(static_cast<std::uint16_t>(length));
     } else {
-        Byte(0xFF);
         U16(0xFFFF);
         U32(length);
     }
-    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+    std::copy(text.begin(), text.end(), Room(text.size()));
 }
 
 void ArchiveWriter::Raw(std::span<const std::uint8_t> bytes) {
-    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    std::copy(bytes.begin(), bytes.end(), Room(bytes.size()));
 }
 
 std::optional<std::span<const std::uint8_t>> ArchiveReader::Raw(std::size_t count) {

@@ -1,8 +1,11 @@
 #pragma once
 // The byte encoding of game files: little-endian int32 and length-prefixed 8-bit strings.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,25 +21,65 @@ public:
     static constexpr bool kIsLoading = false;
     ArchiveWriter() = default;
     // Room for `expected` bytes taken at once, for a writer whose output size is known about.
-    explicit ArchiveWriter(std::size_t expected) { m_bytes.reserve(expected); }
+    explicit ArchiveWriter(std::size_t expected) : m_buffer(expected) {}
     void Int(int32 value) { U32(static_cast<std::uint32_t>(value)); }
-    void String(const std::string& text);
-    // Bytes as they are, for data that carry their own length.
-    void Raw(std::span<const std::uint8_t> bytes);
-    const std::vector<std::uint8_t>& Bytes() const& { return m_bytes; }
-    std::vector<std::uint8_t> Bytes() && { return std::move(m_bytes); }
-
-private:
-    void Byte(std::uint8_t b) { m_bytes.push_back(b); }
-    void U16(std::uint16_t v);
-    void U32(std::uint32_t v) {
-        const auto at = m_bytes.size();
-        m_bytes.resize(at + 4);
-        for (int i = 0; i < 4; ++i, v >>= 8) {
-            m_bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+    // Values written back to back with one check for room: a record of a game's many.
+    void Ints(std::span<const int32> values) {
+        std::uint8_t* at = Room(4 * values.size());
+        for (const int32 value : values) {
+            std::memcpy(at, &value, 4);
+            if constexpr (std::endian::native == std::endian::big) {
+                std::reverse(at, at + 4);
+            }
+            at += 4;
         }
     }
-    std::vector<std::uint8_t> m_bytes;
+    void String(const std::string& text) {
+        if (text.size() < 0xFF) {
+            // Names and order lines: the length byte and the text in one piece of room.
+            std::uint8_t* at = Room(1 + text.size());
+            *at = static_cast<std::uint8_t>(text.size());
+            std::memcpy(at + 1, text.data(), text.size());
+        } else {
+            LongString(text);
+        }
+    }
+    // Bytes as they are, for data that carry their own length.
+    void Raw(std::span<const std::uint8_t> bytes);
+    // The bytes written so far, valid until the next write.
+    std::span<const std::uint8_t> View() const { return {m_buffer.data(), m_size}; }
+    std::vector<std::uint8_t> Bytes() const& { return {m_buffer.begin(), m_buffer.begin() + Size()}; }
+    std::vector<std::uint8_t> Bytes() && {
+        m_buffer.resize(m_size);
+        return std::move(m_buffer);
+    }
+
+private:
+    // A game is written value by value, about a thousand of them, each into room that is
+    // usually there already: no per-byte bookkeeping of a growing vector.
+    std::uint8_t* Room(std::size_t count) {
+        if (m_buffer.size() - m_size < count) {
+            Grow(count);
+        }
+        std::uint8_t* at = m_buffer.data() + m_size;
+        m_size += count;
+        return at;
+    }
+    void Grow(std::size_t count);
+    void LongString(const std::string& text);
+    std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(m_size); }
+    void Byte(std::uint8_t b) { *Room(1) = b; }
+    void U16(std::uint16_t v);
+    void U32(std::uint32_t v) {
+        if constexpr (std::endian::native == std::endian::big) {
+            v = (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
+        }
+        // One store of the whole value: byte by byte, each store could alias the writer's
+        // own members and would make them be read again.
+        std::memcpy(Room(4), &v, 4);
+    }
+    std::vector<std::uint8_t> m_buffer;  // the bytes written, then unused room
+    std::size_t m_size = 0;
 };
 
 // Reads from a byte buffer. The first failure (end of data) sticks: later reads yield zero and

@@ -17,7 +17,9 @@ void CopyProvinceState(const ProvinceRecord& from, ProvinceRecord& to) {
     to.adjCount = from.adjCount;
     to.scInfo = from.scInfo;
     to.unitType = from.unitType;
-    std::copy_n(from.adj.begin(), std::clamp(from.adjCount, 0, kMaxNeighbours), to.adj.begin());
+    // The whole list, unused entries too: a fixed-size copy, where one of adjCount entries
+    // was a call to memmove for each province at every store point.
+    to.adj = from.adj;
 }
 
 void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
@@ -141,6 +143,9 @@ void CEnvoyView::CopyFromDocument() {
 
 void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     auto historyStep = DescribeHistoryStep(std::move(adjudication));
+    if (historyStep && !historyStep->amendsLastStep) {
+        SettleOwedHistoryPosition();
+    }
     m_document.SetModifiedFlag(true);
     // Names are left out: the document's are the working copy's already, taken over with the
     // game in OnInitialUpdate, and play never renames a province or a power.

@@ -46,6 +46,9 @@ public:
     void CopyFromDocument();
     // Every call is a step of the game's history; Adjudicate passes its orders and report.
     void StoreToDocument(AdjudicationRecord adjudication = {});
+    // A store point and then the next prompt, with the season's advance it may make due: one
+    // step of the history, whose position is written once, after both.
+    void StoreAndPromptNextPhase(AdjudicationRecord adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
     // GameState::FindProvince's answer from the index of the names built when the game was
     // taken over (the working copy's names change only then).
@@ -182,6 +185,14 @@ private:
     // of either is taken. Nothing while the history is not recording.
     std::optional<PendingHistoryStep> DescribeHistoryStep(AdjudicationRecord&& adjudication) const;
     void RecordHistoryStep(PendingHistoryStep pending);
+
+    // The last step's position, recorded without it, from the document, which holds it until
+    // the next store point.
+    void SettleOwedHistoryPosition();
+    // Inside StoreAndPromptNextPhase: steps are recorded without their position, which is
+    // written once at the end.
+    bool m_historyPositionDeferred = false;
+    bool m_historyPositionOwed = false;
 
     CEnvoyDoc& m_document;
     Platform& m_platform;

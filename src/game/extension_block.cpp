@@ -57,9 +57,9 @@ std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
     ArchiveWriter out;
     out.Raw({reinterpret_cast<const std::uint8_t*>(kMagic.data()), kMagic.size()});
     out.Int(kExtensionBlockVersion);
-    out.Int(static_cast<int32>(payload.Bytes().size()));
-    out.Raw(payload.Bytes());
-    out.Int(static_cast<int32>(Fnv1a(payload.Bytes())));
+    out.Int(static_cast<int32>(payload.View().size()));
+    out.Raw(payload.View());
+    out.Int(static_cast<int32>(Fnv1a(payload.View())));
     return std::move(out).Bytes();
 }
 

@@ -1,5 +1,8 @@
 #include "game/game_file.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -62,6 +65,18 @@ struct Walker {
     }
 };
 
+// The fields of a province in the order Serialize reads them, written in two pieces instead
+// of value by value: the provinces are most of a game file, and every store point of play
+// writes one.
+void WriteProvince(ArchiveWriter& out, const ProvinceRecord& pr) {
+    out.String(pr.abbrev);
+    const std::array<int32, 7> values = {pr.standoff, pr.terrain, pr.unitOwner, pr.scOwner,
+                                         pr.adjCount, pr.scInfo,  pr.unitType};
+    out.Ints(values);
+    const auto adjCount = static_cast<std::size_t>(std::clamp(pr.adjCount, 0, kMaxNeighbours));
+    out.Ints(std::span(pr.adj).first(adjCount));
+}
+
 // State is GameState when loading and const GameState when saving.
 template <class Archive, class State>
 bool Serialize(Archive& archive, State& g) {
@@ -69,17 +84,21 @@ bool Serialize(Archive& archive, State& g) {
     constexpr auto kAnyLength = static_cast<std::size_t>(-1);
     for (int p = 1; p <= kProvinceCount && w.Ok(); ++p) {
         auto& pr = g.m_provinces[p];
-        w.String(pr.abbrev, kMaxAbbrevLength);
-        w.Int(pr.standoff, 0, 1);
-        w.Int(pr.terrain, kWater, kLand);
-        w.Int(pr.unitOwner, 0, kPowerCount);
-        w.Int(pr.scOwner, 0, kPowerCount);
-        w.Int(pr.adjCount, 0, kMaxNeighbours);
-        w.Int(pr.scInfo, 0, kHighestCentreInfo);
-        w.Require(pr.scInfo == kNoCentre || pr.scInfo % 2 == 1);
-        w.Int(pr.unitType, kNoUnit, kFleet);
-        for (int i = 0; i < pr.adjCount && w.Ok(); ++i) {
-            w.Int(pr.adj[i], 1, kProvinceCount);
+        if constexpr (!Archive::kIsLoading) {
+            WriteProvince(archive, pr);
+        } else {
+            w.String(pr.abbrev, kMaxAbbrevLength);
+            w.Int(pr.standoff, 0, 1);
+            w.Int(pr.terrain, kWater, kLand);
+            w.Int(pr.unitOwner, 0, kPowerCount);
+            w.Int(pr.scOwner, 0, kPowerCount);
+            w.Int(pr.adjCount, 0, kMaxNeighbours);
+            w.Int(pr.scInfo, 0, kHighestCentreInfo);
+            w.Require(pr.scInfo == kNoCentre || pr.scInfo % 2 == 1);
+            w.Int(pr.unitType, kNoUnit, kFleet);
+            for (int i = 0; i < pr.adjCount && w.Ok(); ++i) {
+                w.Int(pr.adj[i], 1, kProvinceCount);
+            }
         }
     }
     for (int p = 1; p <= kPowerCount && w.Ok(); ++p) {

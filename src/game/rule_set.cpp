@@ -1,5 +1,7 @@
 #include "game/rule_set.h"
 
+#include <utility>
+
 #include "game/archive.h"
 #include "game/envoy_doc.h"
 
@@ -31,7 +33,7 @@ void WriteRuleSet(ExtensionBlock& block, RuleSet rules) {
     ArchiveWriter writer;
     writer.Int(kRuleSectionVersion);
     writer.Int(kStandardCode);
-    block.Set(kRuleSetTag, writer.Bytes());
+    block.Set(kRuleSetTag, std::move(writer).Bytes());
 }
 
 RuleSet GameRules(const CEnvoyDoc& document) { return ReadRuleSet(document.Extensions()); }

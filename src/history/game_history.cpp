@@ -57,6 +57,16 @@ void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> game, const std::st
     DropOldestSeasons();
 }
 
+void GameHistory::SetLastGame(std::vector<std::uint8_t> game) {
+    if (m_steps.empty()) {
+        return;
+    }
+    auto& step = m_steps.back();
+    m_byteSize = m_byteSize - step.game.size() + game.size();
+    step.game = std::move(game);
+    DropOldestSeasons();
+}
+
 GameHistory GameHistory::FromParts(std::vector<std::uint8_t> start, HistorySteps steps,
                                    int cursor) {
     GameHistory history;

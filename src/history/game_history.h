@@ -45,6 +45,8 @@ public:
     // The step just taken now ends at `game`, the position after the advance to `season`.
     // Only when CanAmendWithAdvance().
     void AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season);
+    // The position after the last step, when it was recorded without one.
+    void SetLastGame(std::vector<std::uint8_t> game);
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }
     void Clear() { *this = GameHistory{}; }

@@ -63,12 +63,37 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
 
 void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
     auto& history = m_document.History();
+    auto game = m_historyPositionDeferred ? std::vector<std::uint8_t>{} : WriteGameFile(m_document);
+    m_historyPositionOwed = m_historyPositionDeferred;
     if (pending.amendsLastStep) {
-        history.AmendWithAdvance(WriteGameFile(m_document), pending.step.advancedTo);
+        history.AmendWithAdvance(std::move(game), pending.step.advancedTo);
         return;
     }
-    pending.step.game = WriteGameFile(m_document);
+    pending.step.game = std::move(game);
     history.Record(std::move(pending.start), std::move(pending.step));
+}
+
+void CEnvoyView::StoreAndPromptNextPhase(AdjudicationRecord adjudication) {
+    // Writing the game is the larger part of a store point; a season's adjudication and its
+    // advance share one write.
+    struct Deferral {
+        bool& deferred;
+        explicit Deferral(bool& flag) : deferred(flag) { deferred = true; }
+        ~Deferral() { deferred = false; }
+    };
+    {
+        const Deferral deferral(m_historyPositionDeferred);
+        StoreToDocument(std::move(adjudication));
+        NextPhasePrompt();
+    }
+    SettleOwedHistoryPosition();
+}
+
+void CEnvoyView::SettleOwedHistoryPosition() {
+    if (m_historyPositionOwed) {
+        m_historyPositionOwed = false;
+        m_document.History().SetLastGame(WriteGameFile(m_document));
+    }
 }
 
 void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }

@@ -253,6 +253,7 @@ int OwnerFromBoard(const GameState& game, const std::string& line, bool succeede
 AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* orders) {
     AdjudicationOutcome outcome;
     const int count = std::clamp(game.m_orderLineCount, 0, kMaxOrderLines);
+    outcome.reserve(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
         OutcomeLine line;
         line.text = game.m_orderLines[k];

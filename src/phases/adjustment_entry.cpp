@@ -104,8 +104,7 @@ void CEnvoyView::EnterRetreat() {
         }
         --m_retreatCount;
         FinishStandardRetreats(simultaneous);
-        StoreToDocument();
-        NextPhasePrompt();
+        StoreAndPromptNextPhase();
         return;
     }
 
@@ -115,8 +114,7 @@ void CEnvoyView::EnterRetreat() {
         m_entryText.clear();
         --m_retreatCount;
         FinishStandardRetreats(simultaneous);
-        StoreToDocument();
-        NextPhasePrompt();
+        StoreAndPromptNextPhase();
         return;
     }
     auto& province = m_provinces[destination];
@@ -138,8 +136,7 @@ void CEnvoyView::EnterRetreat() {
     }
     m_entryText.clear();
     --m_retreatCount;
-    StoreToDocument();
-    NextPhasePrompt();
+    StoreAndPromptNextPhase();
 }
 
 void CEnvoyView::FinishStandardRetreats(bool simultaneous) {
@@ -178,8 +175,7 @@ void CEnvoyView::EnterDisband() {
     m_provinces[province].unitType = kNoUnit;
     RedrawUnit(province);
     --m_disbandCount;
-    StoreToDocument();
-    NextPhasePrompt();
+    StoreAndPromptNextPhase();
 }
 
 void CEnvoyView::EnterBuild() {
@@ -199,9 +195,10 @@ void CEnvoyView::EnterBuild() {
     if (!allowed) {
         if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
             --m_buildCount;
-            StoreToDocument();
+            StoreAndPromptNextPhase();
+        } else {
+            NextPhasePrompt();
         }
-        NextPhasePrompt();
         return;
     }
     ++m_powers[power].unitCount;
@@ -213,8 +210,7 @@ void CEnvoyView::EnterBuild() {
     record.unitOwner = power;
     RedrawUnit(province);
     --m_buildCount;
-    StoreToDocument();
-    NextPhasePrompt();
+    StoreAndPromptNextPhase();
 }
 
 }  // namespace envoy

@@ -51,7 +51,7 @@ TEST(Archive, IntIsLittleEndianTwosComplement) {
     writer.Int(0x01020304);
     const std::vector<std::uint8_t> expected = {0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1};
     EXPECT_EQ(writer.Bytes(), expected);
-    ArchiveReader reader(writer.Bytes());
+    ArchiveReader reader(writer.View());
     EXPECT_EQ(reader.Int(), -2);
     EXPECT_EQ(reader.Int(), 0x01020304);
 }
