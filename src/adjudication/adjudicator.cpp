@@ -108,14 +108,13 @@ const std::string& Adjudicator::AbbrevOf(int province) const {
                                                        : kNone;
 }
 
-OrderList Adjudicator::PendingMovesInto(int province) const {
-    OrderList candidates;
+void Adjudicator::PendingMovesInto(int province, OrderList& candidates) const {
+    candidates.Clear();
     for (int j = 1; j <= m_view.m_orderCount; ++j) {
         if (IsPendingMove(j) && Order(j).target == province) {
             candidates.PushBack(j);
         }
     }
-    return candidates;
 }
 
 Adjudicator::Strongest Adjudicator::StrongestOf(const OrderList& candidates) const {

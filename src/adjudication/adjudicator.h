@@ -74,8 +74,10 @@ private:
     bool EnteredAsHold(int k) const;
     int OwnerAt(int province) const;
     const std::string& AbbrevOf(int province) const;
-    // Pending moves into the province, in list order.
-    OrderList PendingMovesInto(int province) const;
+    // Pending moves into the province, in list order, into `candidates`, cleared first. The
+    // passes keep one list for all their provinces: a new list is cleared whole, and the
+    // passes ask for hundreds of them in a season.
+    void PendingMovesInto(int province, OrderList& candidates) const;
     Strongest StrongestOf(const OrderList& candidates) const;
     void Bounce(int k);
 

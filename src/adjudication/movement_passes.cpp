@@ -60,6 +60,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         }
         return i;
     };
+    OrderList candidates;
     int i = 1;
     while (i <= m_view.m_orderCount) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) != 0) {
@@ -67,7 +68,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
             continue;
         }
         const int target = Order(i).target;
-        const auto candidates = PendingMovesInto(target);
+        PendingMovesInto(target, candidates);
         if (candidates.Size() == 1) {
             Order(i).kind = 'H';
             ExecuteMove(i);
@@ -104,11 +105,12 @@ void Adjudicator::BounceHeadToHead() {
 }
 
 void Adjudicator::ResolveContestedProvinces() {
+    OrderList candidates;
     for (int i = 1; i <= m_view.m_orderCount; ++i) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) == 0) {
             continue;
         }
-        const auto candidates = PendingMovesInto(Order(i).target);
+        PendingMovesInto(Order(i).target, candidates);
         if (candidates.Size() > 1) {
             ResolveContestedProvince(i);
         }
@@ -117,7 +119,8 @@ void Adjudicator::ResolveContestedProvinces() {
 
 void Adjudicator::ResolveContestedProvince(int i) {
     const int target = Order(i).target;
-    const auto candidates = PendingMovesInto(target);
+    OrderList candidates;
+    PendingMovesInto(target, candidates);
     const auto strongest = StrongestOf(candidates);
     if (strongest.tie) {
         std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });

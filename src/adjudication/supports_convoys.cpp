@@ -50,11 +50,7 @@ void Adjudicator::ApplySupport(int s) {
 void Adjudicator::ResolveConvoy(int c) {
     auto& convoy = Order(c);
     OrderList candidates;
-    for (int j = 1; j <= m_view.m_orderCount; ++j) {
-        if (Order(j).kind == '-' && Order(j).target == convoy.unitProvince) {
-            candidates.PushBack(j);
-        }
-    }
+    PendingMovesInto(convoy.unitProvince, candidates);
     if (!candidates.Empty()) {
         const auto strongest = StrongestOf(candidates);
         const auto& attack = Order(strongest.order);
