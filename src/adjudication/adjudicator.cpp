@@ -110,8 +110,9 @@ const std::string& Adjudicator::AbbrevOf(int province) const {
 
 void Adjudicator::PendingMovesInto(int province, OrderList& candidates) const {
     candidates.Clear();
+    // The rare match first: the test of the kind alone would be a coin toss for the processor.
     for (int j = 1; j <= m_view.m_orderCount; ++j) {
-        if (IsPendingMove(j) && Order(j).target == province) {
+        if (Order(j).target == province && IsPendingMove(j)) {
             candidates.PushBack(j);
         }
     }

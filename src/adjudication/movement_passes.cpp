@@ -54,7 +54,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
     // orders it would read again from the top are passed over the same way.
     const auto goOnAfterLeaving = [this](int province, int i) {
         for (int j = 1; j < i; ++j) {
-            if (IsPendingMove(j) && Order(j).target == province) {
+            if (Order(j).target == province && IsPendingMove(j)) {
                 return j;
             }
         }
