@@ -54,7 +54,14 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     return OpenResult::Ok;
 }
 
+void CEnvoyDoc::SettleHistory() {
+    if (m_history.LastGameOwed() && m_history.Cursor() == m_history.StepCount()) {
+        m_history.SetLastGame(WriteGameFile(*this));
+    }
+}
+
 bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
+    SettleHistory();
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);

@@ -144,7 +144,7 @@ void CEnvoyView::CopyFromDocument() {
 void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     auto historyStep = DescribeHistoryStep(std::move(adjudication));
     if (historyStep && !historyStep->amendsLastStep) {
-        SettleOwedHistoryPosition();
+        m_document.SettleHistory();
     }
     m_document.SetModifiedFlag(true);
     // Names are left out: the document's are the working copy's already, taken over with the

@@ -186,13 +186,9 @@ private:
     std::optional<PendingHistoryStep> DescribeHistoryStep(AdjudicationRecord&& adjudication) const;
     void RecordHistoryStep(PendingHistoryStep pending);
 
-    // The last step's position, recorded without it, from the document, which holds it until
-    // the next store point.
-    void SettleOwedHistoryPosition();
     // Inside StoreAndPromptNextPhase: steps are recorded without their position, which is
     // written once at the end.
     bool m_historyPositionDeferred = false;
-    bool m_historyPositionOwed = false;
 
     CEnvoyDoc& m_document;
     Platform& m_platform;

@@ -45,7 +45,9 @@ public:
     // The step just taken now ends at `game`, the position after the advance to `season`.
     // Only when CanAmendWithAdvance().
     void AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season);
-    // The position after the last step, when it was recorded without one.
+    // A step may be recorded without its position while the command that took it goes on; the
+    // game shown then is that position, until the next step.
+    bool LastGameOwed() const { return !m_steps.empty() && m_steps.back().game.empty(); }
     void SetLastGame(std::vector<std::uint8_t> game);
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }

@@ -64,7 +64,6 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
 void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
     auto& history = m_document.History();
     auto game = m_historyPositionDeferred ? std::vector<std::uint8_t>{} : WriteGameFile(m_document);
-    m_historyPositionOwed = m_historyPositionDeferred;
     if (pending.amendsLastStep) {
         history.AmendWithAdvance(std::move(game), pending.step.advancedTo);
         return;
@@ -86,14 +85,7 @@ void CEnvoyView::StoreAndPromptNextPhase(AdjudicationRecord adjudication) {
         StoreToDocument(std::move(adjudication));
         NextPhasePrompt();
     }
-    SettleOwedHistoryPosition();
-}
-
-void CEnvoyView::SettleOwedHistoryPosition() {
-    if (m_historyPositionOwed) {
-        m_historyPositionOwed = false;
-        m_document.History().SetLastGame(WriteGameFile(m_document));
-    }
+    m_document.SettleHistory();
 }
 
 void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }
@@ -107,6 +99,7 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
         m_mode == EntryMode::kBuildGame) {
         return false;
     }
+    m_document.SettleHistory();
     // The orders that the history itself entered again are no work of the user's to lose.
     const int cursor = history.Cursor();
     const bool enteredByHistory =

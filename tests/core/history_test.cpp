@@ -54,20 +54,29 @@ protected:
             Click(v.m_provinces[home].abbrev);
         }
     }
+    // The position after the last step, written by the time the command that took it is done.
+    void ExpectLastPositionWritten() {
+        EXPECT_FALSE(H().LastGameOwed());
+        EXPECT_EQ(H().GameAt(H().StepCount()), Stored());
+    }
     // Plays 1901 and keeps the stored game at every position the history should hold.
     std::vector<std::vector<std::uint8_t>> PlayYear() {
         std::vector<std::vector<std::uint8_t>> positions{Stored()};
         Season(kSpring1901);
+        ExpectLastPositionWritten();
         positions.push_back(Stored());
         Season(kFall1901);
+        ExpectLastPositionWritten();
         positions.push_back(Stored());
         EXPECT_EQ(v.m_mode, EntryMode::kGetRetreat);
         Click("Sev");
+        ExpectLastPositionWritten();
         positions.push_back(Stored());
         while (v.m_mode == EntryMode::kGetBuild) {
             const auto before = H().StepCount();
             AnswerBuilds();
             EXPECT_GT(H().StepCount(), before);
+            ExpectLastPositionWritten();
         }
         return positions;
     }
