@@ -52,11 +52,8 @@ TEST_F(FullYear, Spring1901ToSpring1902) {
             Click("StP");
             continue;
         }
-        int home = 1;
-        while (v.m_provinces[home].HomePower() != power || v.m_provinces[home].unitOwner != 0 ||
-               !v.m_provinces[home].IsSupplyCentre()) {
-            ASSERT_LT(++home, kProvinceCount) << prompt;
-        }
+        const int home = FreeHomeCentre(power);
+        ASSERT_NE(home, 0) << prompt;
         Click(v.m_provinces[home].abbrev.c_str());
         EXPECT_EQ(f.Inconsistencies(), std::vector<std::string>{});
     }

@@ -46,11 +46,8 @@ protected:
                 Click("StP");
                 continue;
             }
-            int home = 1;
-            while (v.m_provinces[home].HomePower() != power || v.m_provinces[home].unitOwner != 0 ||
-                   !v.m_provinces[home].IsSupplyCentre()) {
-                ASSERT_LT(++home, kProvinceCount);
-            }
+            const int home = FreeHomeCentre(power);
+            ASSERT_NE(home, 0) << v.m_entryText;
             Click(v.m_provinces[home].abbrev);
         }
     }

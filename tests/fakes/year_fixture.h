@@ -28,6 +28,17 @@ protected:
         v.Adjudicate();
         EXPECT_EQ(f.Inconsistencies(), std::vector<std::string>{});
     }
+    // The first empty home centre of the power, where its build prompt can be answered; 0
+    // when it has none.
+    int FreeHomeCentre(int power) const {
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            const auto& r = v.m_provinces[p];
+            if (r.HomePower() == power && r.unitOwner == 0 && r.IsSupplyCentre()) {
+                return p;
+            }
+        }
+        return 0;
+    }
     std::string UnitAt(const char* abbrev) const {
         const auto& r = v.m_provinces[f.P(abbrev)];
         if (r.unitOwner == 0) {
