@@ -48,7 +48,9 @@ public:
     void Raw(std::span<const std::uint8_t> bytes);
     // The bytes written so far, valid until the next write.
     std::span<const std::uint8_t> View() const { return {m_buffer.data(), m_size}; }
-    std::vector<std::uint8_t> Bytes() const& { return {m_buffer.begin(), m_buffer.begin() + Size()}; }
+    std::vector<std::uint8_t> Bytes() const& {
+        return {m_buffer.begin(), m_buffer.begin() + Size()};
+    }
     std::vector<std::uint8_t> Bytes() && {
         m_buffer.resize(m_size);
         return std::move(m_buffer);

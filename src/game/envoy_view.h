@@ -186,10 +186,6 @@ private:
     std::optional<PendingHistoryStep> DescribeHistoryStep(AdjudicationRecord&& adjudication) const;
     void RecordHistoryStep(PendingHistoryStep pending);
 
-    // Inside StoreAndPromptNextPhase: steps are recorded without their position, which is
-    // written once at the end.
-    bool m_historyPositionDeferred = false;
-
     CEnvoyDoc& m_document;
     Platform& m_platform;
 };

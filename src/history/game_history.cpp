@@ -42,8 +42,7 @@ bool GameHistory::CanAmendWithAdvance() const {
         return false;
     }
     const auto& step = m_steps.back();
-    return step.kind != StepKind::Advance && step.kind != StepKind::Edit &&
-           step.advancedTo.empty();
+    return step.kind != StepKind::Advance && step.kind != StepKind::Edit && step.advancedTo.empty();
 }
 
 void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season) {
@@ -92,7 +91,8 @@ void GameHistory::RecountTotals() {
 }
 
 void GameHistory::DropOldestSeasons() {
-    while (StepCount() > 1 && (m_seasonCount > kMaxHistorySeasons || m_byteSize > kMaxHistoryBytes)) {
+    while (StepCount() > 1 &&
+           (m_seasonCount > kMaxHistorySeasons || m_byteSize > kMaxHistoryBytes)) {
         const std::string oldest = m_steps.front().season;
         const auto end = std::find_if(m_steps.begin(), m_steps.end() - 1,
                                       [&oldest](const HistoryStep& s) { return s.season != oldest; });

@@ -55,13 +55,16 @@ public:
     // While a position of the history is being shown again, its store points are no steps.
     bool Recording() const { return m_recording; }
     void SetRecording(bool recording) { m_recording = recording; }
+    // While a command runs that may take a step and then the season's advance, steps are
+    // recorded without their position, which is written once when the command is done.
+    bool PositionsDeferred() const { return m_positionsDeferred; }
+    void SetPositionsDeferred(bool deferred) { m_positionsDeferred = deferred; }
 
     // Rebuilt from a file; the caller has checked that the parts fit together.
-    static GameHistory FromParts(std::vector<std::uint8_t> start, HistorySteps steps,
-                                 int cursor);
+    static GameHistory FromParts(std::vector<std::uint8_t> start, HistorySteps steps, int cursor);
     bool operator==(const GameHistory& other) const {
-        return m_start == other.m_start && m_steps == other.m_steps &&
-               m_cursor == other.m_cursor && m_recording == other.m_recording;
+        return m_start == other.m_start && m_steps == other.m_steps && m_cursor == other.m_cursor &&
+               m_recording == other.m_recording;
     }
 
     // What the caps are checked against: the seasons the steps belong to, and the bytes the
@@ -78,6 +81,7 @@ private:
     HistorySteps m_steps;
     int m_cursor = 0;
     bool m_recording = true;
+    bool m_positionsDeferred = false;  // a state of the command running, not of the history
     int m_seasonCount = 0;
     std::size_t m_byteSize = 0;
 };

@@ -29,9 +29,9 @@ struct AdjudicationRecord {
 // A step described at a store point before the working game is copied into the document, while
 // the document still holds the position the step leaves.
 struct PendingHistoryStep {
-    HistoryStep step;                  // all but the game after it
-    std::vector<std::uint8_t> start;   // the position before, when the step starts the history
-    bool amendsLastStep = false;       // the season's advance, folded into the step that made it due
+    HistoryStep step;                 // all but the game after it
+    std::vector<std::uint8_t> start;  // the position before, when the step starts the history
+    bool amendsLastStep = false;      // the season's advance, folded into the step that made it due
 };
 
 }  // namespace envoy

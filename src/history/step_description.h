@@ -13,8 +13,9 @@ namespace envoy {
 std::string SeasonName(const GameState& game);
 
 // "Spring 1901 adjudicated", "Austria: A Ser retreats to Tyr", "Russia built F StP/nc",
-// "France: no build", "Turkey disbanded F Ank", "Fall 1901 begins", "Position set up for Fall 1903".
-// The answered retreat or build is the one of `before` just above the remaining count in `after`.
+// "France: no build", "Turkey disbanded F Ank", "Fall 1901 begins", "Position set up for Fall
+// 1903". The answered retreat or build is the one of `before` just above the remaining count in
+// `after`.
 std::string DescribeStep(StepKind kind, const GameState& before, const GameState& after);
 
 // One line of the Game Record's list: the season and what happened.

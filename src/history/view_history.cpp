@@ -63,7 +63,8 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
 
 void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
     auto& history = m_document.History();
-    auto game = m_historyPositionDeferred ? std::vector<std::uint8_t>{} : WriteGameFile(m_document);
+    auto game =
+        history.PositionsDeferred() ? std::vector<std::uint8_t>{} : WriteGameFile(m_document);
     if (pending.amendsLastStep) {
         history.AmendWithAdvance(std::move(game), pending.step.advancedTo);
         return;
@@ -76,12 +77,12 @@ void CEnvoyView::StoreAndPromptNextPhase(AdjudicationRecord adjudication) {
     // Writing the game is the larger part of a store point; a season's adjudication and its
     // advance share one write.
     struct Deferral {
-        bool& deferred;
-        explicit Deferral(bool& flag) : deferred(flag) { deferred = true; }
-        ~Deferral() { deferred = false; }
+        GameHistory& history;
+        explicit Deferral(GameHistory& h) : history(h) { history.SetPositionsDeferred(true); }
+        ~Deferral() { history.SetPositionsDeferred(false); }
     };
     {
-        const Deferral deferral(m_historyPositionDeferred);
+        const Deferral deferral(m_document.History());
         StoreToDocument(std::move(adjudication));
         NextPhasePrompt();
     }
