@@ -14,6 +14,7 @@
 #include "app/window_placement.h"
 #include "game/envoy_view.h"
 #include "game/game_file.h"
+#include "game/position.h"
 #include "history/history_record.h"
 #include "history/step_description.h"
 
@@ -26,8 +27,8 @@ QString WithoutCarriageReturns(const std::string& text) {
     return shown;
 }
 
-QString StartText(const GameHistory& history) {
-    const auto start = ReadGameFile(history.Start());
+QString StartText(const CEnvoyDoc& document) {
+    const auto start = ReadPosition(document.History().Start(), document);
     return QStringLiteral("Start: ") + (start ? ToQt(SeasonName(*start)) : QString());
 }
 
@@ -73,7 +74,7 @@ CGameRecordDlg::CGameRecordDlg(CEnvoyView& view, QWidget* parent)
 void CGameRecordDlg::Refresh() {
     const auto& history = m_view.Document().History();
     m_list->clear();
-    m_list->addItem(StartText(history));
+    m_list->addItem(StartText(m_view.Document()));
     for (const auto& step : history.Steps()) {
         m_list->addItem(ToQt(StepListText(step)));
     }

@@ -1,6 +1,7 @@
 #include "game/envoy_doc.h"
 
 #include "game/game_file.h"
+#include "game/position.h"
 #include "history/history_archive.h"
 
 namespace envoy {
@@ -55,8 +56,8 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
 }
 
 void CEnvoyDoc::SettleHistory() {
-    if (m_history.LastGameOwed() && m_history.Cursor() == m_history.StepCount()) {
-        m_history.SetLastGame(WriteGameFile(*this));
+    if (m_history.LastPositionOwed() && m_history.Cursor() == m_history.StepCount()) {
+        m_history.SetLastPosition(WritePosition(*this));
     }
 }
 
@@ -66,7 +67,7 @@ bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
     } else {
-        m_extensions.Set(kHistoryTag, EncodeHistory(m_history));
+        m_extensions.Set(kHistoryTag, EncodeHistory(m_history, *this));
     }
     auto bytes = WriteGameFile(*this);
     const auto extensions = WriteExtensionBlock(m_extensions);
@@ -88,8 +89,8 @@ void CEnvoyDoc::TakeHistoryFromExtensions() {
         return;
     }
     // A history that does not end at the game it is kept with would step back into another one.
-    auto history = DecodeHistory(*section);
-    if (history && history->GameAt(history->Cursor()) == WriteGameFile(*this)) {
+    auto history = DecodeHistory(*section, *this);
+    if (history && history->PositionAt(history->Cursor()) == WritePosition(*this)) {
         m_history = std::move(*history);
         return;
     }

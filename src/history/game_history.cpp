@@ -7,13 +7,13 @@ namespace envoy {
 namespace {
 
 std::size_t BytesOf(const HistoryStep& step) {
-    return step.game.size() + step.report.size() + step.what.size() + step.orders.size() * 16;
+    return step.position.size() + step.report.size() + step.what.size() + step.orders.size() * 16;
 }
 
 }  // namespace
 
-const std::vector<std::uint8_t>& GameHistory::GameAt(int position) const {
-    return position == 0 ? m_start : Step(position).game;
+const std::vector<std::uint8_t>& GameHistory::PositionAt(int position) const {
+    return position == 0 ? m_start : Step(position).position;
 }
 
 void GameHistory::Record(std::vector<std::uint8_t> before, HistoryStep step) {
@@ -45,24 +45,24 @@ bool GameHistory::CanAmendWithAdvance() const {
     return step.kind != StepKind::Advance && step.kind != StepKind::Edit && step.advancedTo.empty();
 }
 
-void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season) {
+void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> position, const std::string& season) {
     if (!CanAmendWithAdvance()) {
         return;
     }
     auto& step = m_steps.back();
-    m_byteSize = m_byteSize - step.game.size() + game.size();
-    step.game = std::move(game);
+    m_byteSize = m_byteSize - step.position.size() + position.size();
+    step.position = std::move(position);
     step.advancedTo = season;
     DropOldestSeasons();
 }
 
-void GameHistory::SetLastGame(std::vector<std::uint8_t> game) {
+void GameHistory::SetLastPosition(std::vector<std::uint8_t> position) {
     if (m_steps.empty()) {
         return;
     }
     auto& step = m_steps.back();
-    m_byteSize = m_byteSize - step.game.size() + game.size();
-    step.game = std::move(game);
+    m_byteSize = m_byteSize - step.position.size() + position.size();
+    step.position = std::move(position);
     DropOldestSeasons();
 }
 
@@ -101,7 +101,7 @@ void GameHistory::DropOldestSeasons() {
         m_byteSize = std::accumulate(
             m_steps.begin(), dropped, m_byteSize - m_start.size(),
             [](std::size_t sum, const HistoryStep& step) { return sum - BytesOf(step); });
-        m_start = std::move((dropped - 1)->game);
+        m_start = std::move((dropped - 1)->position);
         m_byteSize += m_start.size();
         m_steps.erase(m_steps.begin(), dropped);
         if (m_steps.front().season != oldest) {

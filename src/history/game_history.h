@@ -30,25 +30,24 @@ public:
     const HistoryStep& Step(int n) const { return m_steps[static_cast<std::size_t>(n - 1)]; }
     const HistorySteps& Steps() const { return m_steps; }
     const std::vector<std::uint8_t>& Start() const { return m_start; }
-    // The game file of position 0..StepCount().
-    const std::vector<std::uint8_t>& GameAt(int position) const;
+    // Position 0..StepCount(), as WritePosition wrote it: the names are the document's.
+    const std::vector<std::uint8_t>& PositionAt(int position) const;
 
     bool CanGoBack() const { return m_cursor > 0; }
     bool CanGoForward() const { return m_cursor < StepCount(); }
 
-    // A step taken from the position shown, whose game file is `before`: the steps ahead of the
-    // cursor are dropped. An empty history starts at `before`; otherwise it is not read.
+    // A step taken from the position shown, `before`: the steps ahead of the cursor are dropped. An empty history starts at `before`; otherwise it is not read.
     void Record(std::vector<std::uint8_t> before, HistoryStep step);
     // The season moved on as part of the step just taken. False when there is no such step:
     // the advance is then a step itself.
     bool CanAmendWithAdvance() const;
-    // The step just taken now ends at `game`, the position after the advance to `season`.
+    // The step just taken now ends at `position`, the one after the advance to `season`.
     // Only when CanAmendWithAdvance().
-    void AmendWithAdvance(std::vector<std::uint8_t> game, const std::string& season);
+    void AmendWithAdvance(std::vector<std::uint8_t> position, const std::string& season);
     // A step may be recorded without its position while the command that took it goes on; the
     // game shown then is that position, until the next step.
-    bool LastGameOwed() const { return !m_steps.empty() && m_steps.back().game.empty(); }
-    void SetLastGame(std::vector<std::uint8_t> game);
+    bool LastPositionOwed() const { return !m_steps.empty() && m_steps.back().position.empty(); }
+    void SetLastPosition(std::vector<std::uint8_t> position);
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }
     void Clear() { *this = GameHistory{}; }
@@ -68,7 +67,7 @@ public:
     }
 
     // What the caps are checked against: the seasons the steps belong to, and the bytes the
-    // history takes in memory and, about, in a file. Kept as running totals, since a store
+    // history takes in memory (a file takes less: it keeps each position as a game file). Kept as running totals, since a store
     // point that had to sum every step would slow down as the game grows.
     int SeasonCount() const { return m_seasonCount; }
     std::size_t ByteSize() const { return m_byteSize; }

@@ -5,6 +5,7 @@
 
 #include "game/archive.h"
 #include "game/game_file.h"
+#include "game/position.h"
 
 namespace envoy {
 namespace {
@@ -17,19 +18,32 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 
 std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-bool IsGame(const std::vector<std::uint8_t>& bytes) { return ReadGameFile(bytes).has_value(); }
+// The stored game as a position of `game`, or nothing when it is no game or another map's.
+std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored, const GameState& game) {
+    const auto read = ReadGameFile(AsBytes(stored));
+    if (!read || !SameNames(*read, game)) {
+        return std::nullopt;
+    }
+    return WritePosition(*read);
+}
+
+// A position that cannot be read is written empty, which no reader takes for a game.
+std::string GameFileOf(const std::vector<std::uint8_t>& position, const GameState& game) {
+    const auto read = ReadPosition(position, game);
+    return read ? AsText(WriteGameFile(*read)) : std::string();
+}
 
 bool IsKnownKind(int32 kind) {
     return kind >= static_cast<int32>(StepKind::Adjudication) &&
            kind <= static_cast<int32>(StepKind::Edit);
 }
 
-std::optional<HistoryStep> ReadStep(ArchiveReader& in) {
+std::optional<HistoryStep> ReadStep(ArchiveReader& in, const GameState& game) {
     HistoryStep step;
     const int32 kind = in.Int();
     step.season = in.String();
     step.what = in.String();
-    step.game = AsBytes(in.String());
+    const auto stored = in.String();
     step.advancedTo = in.String();
     const int32 orderCount = in.Int();
     if (!in.Ok() || !IsKnownKind(kind) || orderCount < 0 || orderCount > kMaxOrders) {
@@ -40,25 +54,27 @@ std::optional<HistoryStep> ReadStep(ArchiveReader& in) {
         step.orders.push_back(in.String());
     }
     step.report = in.String();
-    if (!in.Ok() || !IsGame(step.game)) {
+    auto position = PositionOf(stored, game);
+    if (!in.Ok() || !position) {
         return std::nullopt;
     }
+    step.position = std::move(*position);
     return step;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeHistory(const GameHistory& history) {
+std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game) {
     ArchiveWriter out;
     out.Int(kHistoryVersion);
     out.Int(history.Cursor());
-    out.String(AsText(history.Start()));
+    out.String(GameFileOf(history.Start(), game));
     out.Int(history.StepCount());
     for (const auto& step : history.Steps()) {
         out.Int(static_cast<int32>(step.kind));
         out.String(step.season);
         out.String(step.what);
-        out.String(AsText(step.game));
+        out.String(GameFileOf(step.position, game));
         out.String(step.advancedTo);
         out.Int(static_cast<int32>(step.orders.size()));
         for (const auto& line : step.orders) {
@@ -69,20 +85,21 @@ std::vector<std::uint8_t> EncodeHistory(const GameHistory& history) {
     return std::move(out).Bytes();
 }
 
-std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes) {
+std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
+                                         const GameState& game) {
     ArchiveReader in(bytes);
     const int32 version = in.Int();
     const int32 cursor = in.Int();
-    auto start = AsBytes(in.String());
+    auto start = PositionOf(in.String(), game);
     const int32 stepCount = in.Int();
     if (!in.Ok() || version != kHistoryVersion || stepCount < 1 ||
         static_cast<std::size_t>(stepCount) > (bytes.size() - in.Position()) / kSmallestStep ||
-        cursor < 0 || cursor > stepCount || !IsGame(start)) {
+        cursor < 0 || cursor > stepCount || !start) {
         return std::nullopt;
     }
     HistorySteps steps;
     for (int32 i = 0; i < stepCount; ++i) {
-        auto step = ReadStep(in);
+        auto step = ReadStep(in, game);
         if (!step) {
             return std::nullopt;
         }
@@ -91,7 +108,7 @@ std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes) {
     if (in.Position() != bytes.size()) {
         return std::nullopt;
     }
-    return GameHistory::FromParts(std::move(start), std::move(steps), cursor);
+    return GameHistory::FromParts(std::move(*start), std::move(steps), cursor);
 }
 
 }  // namespace envoy

@@ -1,5 +1,5 @@
 #pragma once
-// One step of the game's history: what happened at a store point and the stored game after it.
+// One step of the game's history: what happened at a store point and the position after it.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ struct HistoryStep {
     StepKind kind = StepKind::Adjudication;
     std::string season;                 // the season the step belongs to: "Spring 1901"
     std::string what;                   // "Spring 1901 adjudicated", "Russia built F StP/nc"
-    std::vector<std::uint8_t> game;     // the game file of the position after the step
+    std::vector<std::uint8_t> position; // after the step, as WritePosition writes it
     std::vector<std::string> orders;    // an adjudication's order lines as they were entered
     std::string report;                 // an adjudication's results report
     std::string advancedTo;             // the season the game moved on to with this step, if any
@@ -29,7 +29,7 @@ struct AdjudicationRecord {
 // A step described at a store point before the working game is copied into the document, while
 // the document still holds the position the step leaves.
 struct PendingHistoryStep {
-    HistoryStep step;                 // all but the game after it
+    HistoryStep step;                 // all but the position after it
     std::vector<std::uint8_t> start;  // the position before, when the step starts the history
     bool amendsLastStep = false;      // the season's advance, folded into the step that made it due
 };

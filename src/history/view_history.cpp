@@ -5,6 +5,7 @@
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
 #include "game/game_file.h"
+#include "game/position.h"
 #include "history/step_description.h"
 
 namespace envoy {
@@ -56,7 +57,7 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
     step.orders = std::move(adjudication.orders);
     step.report = std::move(adjudication.report);
     if (history.StepCount() == 0) {
-        pending.start = WriteGameFile(before);
+        pending.start = WritePosition(before);
     }
     return pending;
 }
@@ -64,12 +65,12 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
 void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
     auto& history = m_document.History();
     auto game =
-        history.PositionsDeferred() ? std::vector<std::uint8_t>{} : WriteGameFile(m_document);
+        history.PositionsDeferred() ? std::vector<std::uint8_t>{} : WritePosition(m_document);
     if (pending.amendsLastStep) {
         history.AmendWithAdvance(std::move(game), pending.step.advancedTo);
         return;
     }
-    pending.step.game = std::move(game);
+    pending.step.position = std::move(game);
     history.Record(std::move(pending.start), std::move(pending.step));
 }
 
@@ -110,7 +111,7 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
     if (!enteredByHistory && !ConfirmDiscardEnteredOrders()) {
         return false;
     }
-    const auto game = ReadGameFile(history.GameAt(position), m_document);
+    const auto game = ReadPosition(history.PositionAt(position), m_document);
     if (!game) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "fakes/fixtures.h"
 #include "game/archive.h"
 #include "game/game_file.h"
+#include "game/position.h"
 
 namespace envoy {
 namespace {
@@ -105,6 +106,63 @@ TEST(GameFile, PendingPhasesKeepOrderLines) {
     const auto idleBack = ReadGameFile(idle);
     ASSERT_TRUE(idleBack);
     EXPECT_EQ(idleBack->m_orderLineCount, 2);
+}
+
+// A position is read over a game whose names it keeps; between phases it keeps the retreats and
+// order lines. Entries left over past a list's count are no part of it.
+TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
+    const auto game = *ReadGameFile(StartBytes());
+    auto state = game;
+    state.m_provinces[5].unitOwner = 3;
+    state.m_provinces[5].unitType = kFleet;
+    state.m_provinces[9].adjCount = 2;  // the rest of its list is left over
+    state.m_retreatCount = 1;
+    state.m_retreats[1] = {7, kArmy, 44, 43, 2, {36, 45, 61}};
+    state.m_year = 2345;
+    state.m_orderLineCount = 2;
+    state.m_orderLines[1] = "Bul - Ser";
+    state.m_orderResults[1] = 1;
+    state.m_orderLines[2] = "Ser H";
+    const auto bytes = WritePosition(state);
+    EXPECT_LT(bytes.size(), WriteGameFile(state).size() / 2);
+
+    auto renamed = game;
+    renamed.m_provinces[5].abbrev = "Xyz";
+    const auto back = ReadPosition(bytes, renamed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->m_provinces[5].abbrev, "Xyz");
+    auto expected = state;
+    expected.m_provinces[5].abbrev = "Xyz";
+    std::fill(expected.m_provinces[9].adj.begin() + 2, expected.m_provinces[9].adj.end(), 0);
+    expected.m_retreats[1].options[2] = 0;
+    EXPECT_EQ(WriteGameFile(*back), WriteGameFile(expected));
+    EXPECT_EQ(WritePosition(*back), bytes);
+    EXPECT_EQ(WritePosition(expected), bytes);  // equal games, equal positions
+    EXPECT_EQ(back->m_retreats[1], expected.m_retreats[1]);
+
+    const auto withByte = [&bytes](std::size_t at, std::uint8_t value) {
+        auto copy = bytes;
+        copy.at(at) = value;
+        return copy;
+    };
+    const std::size_t firstProvince = 24;  // season, year and four counts
+    const std::size_t firstRetreat = firstProvince + kProvinceCount * (7 + kMaxNeighbours) + 14;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"cut short", {bytes.begin(), bytes.end() - 1}},
+        {"a byte too many", bytes},
+        {"more retreats than the table", withByte(8, kMaxRetreats + 1)},
+        {"an owner beyond the powers", withByte(firstProvince + 2, kPowerCount + 1)},
+        {"more options than the list", withByte(firstRetreat + 4, kMaxRetreatOptions + 1)},
+    };
+    cases[2].bytes.push_back(0);
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ReadPosition(c.bytes, game)) << c.name;
+    }
 }
 
 TEST(GameFile, TruncationAtEveryOffsetIsRejected) {

@@ -7,6 +7,7 @@
 #include "game/command_ids.h"
 #include "game/extension_block.h"
 #include "game/game_file.h"
+#include "game/position.h"
 #include "history/history_archive.h"
 
 namespace envoy {
@@ -61,7 +62,7 @@ TEST_F(HistoryFile, SavedAndReopenedTheHistoryStillStepsBack) {
     view.OnForward();
     view.OnForward();
     EXPECT_EQ(view.m_mode, EntryMode::kGetBuild);  // France builds for Spain
-    EXPECT_EQ(WriteGameFile(reopened), f.doc.History().GameAt(2));
+    EXPECT_EQ(WritePosition(reopened), f.doc.History().PositionAt(2));
 }
 
 TEST_F(HistoryFile, AGameWithoutHistoryIsWrittenInThePlainFormat) {
@@ -84,7 +85,7 @@ TEST_F(HistoryFile, AGameWithoutHistoryIsWrittenInThePlainFormat) {
 
 TEST_F(HistoryFile, AnUntrustworthyHistoryIsLeftOutAndTheGameOpens) {
     PlaySpringAndFall();
-    const auto good = EncodeHistory(f.doc.History());
+    const auto good = EncodeHistory(f.doc.History(), f.doc);
     auto otherGame = f.doc.History();
     otherGame.MoveTo(0);  // does not end at the game it is kept with
 
@@ -95,7 +96,7 @@ TEST_F(HistoryFile, AnUntrustworthyHistoryIsLeftOutAndTheGameOpens) {
     const std::vector<Case> cases = {
         {"garbage", {1, 2, 3, 4, 5}},
         {"cut short", {good.begin(), good.end() - 7}},
-        {"another game's end", EncodeHistory(otherGame)},
+        {"another game's end", EncodeHistory(otherGame, f.doc)},
     };
     for (const auto& c : cases) {
         ExtensionBlock block;

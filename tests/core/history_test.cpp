@@ -5,6 +5,7 @@
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 #include "game/game_file.h"
+#include "game/position.h"
 #include "history/history_archive.h"
 #include "history/history_record.h"
 #include "history/step_description.h"
@@ -27,7 +28,7 @@ const std::vector<std::string> kFall1901 = {
 class History : public testing::YearFixture {
 protected:
     GameHistory& H() { return f.doc.History(); }
-    std::vector<std::uint8_t> Stored() const { return WriteGameFile(f.doc); }
+    std::vector<std::uint8_t> Stored() const { return WritePosition(f.doc); }
     std::vector<std::string> ListTexts() {
         std::vector<std::string> texts;
         for (const auto& step : H().Steps()) {
@@ -53,8 +54,8 @@ protected:
     }
     // The position after the last step, written by the time the command that took it is done.
     void ExpectLastPositionWritten() {
-        EXPECT_FALSE(H().LastGameOwed());
-        EXPECT_EQ(H().GameAt(H().StepCount()), Stored());
+        EXPECT_FALSE(H().LastPositionOwed());
+        EXPECT_EQ(H().PositionAt(H().StepCount()), Stored());
     }
     // Plays 1901 and keeps the stored game at every position the history should hold.
     std::vector<std::vector<std::uint8_t>> PlayYear() {
@@ -202,10 +203,14 @@ TEST_F(History, TheRecordListsOrdersAndReportsSeasonBySeason) {
 TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
     PlayYear();
     v.OnBack();
-    const auto bytes = EncodeHistory(H());
-    const auto read = DecodeHistory(bytes);
+    const auto bytes = EncodeHistory(H(), f.doc);
+    const auto read = DecodeHistory(bytes, f.doc);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, H());
+    // The positions are kept without names, and a history of another map is none of this game's.
+    auto renamed = static_cast<const GameState&>(f.doc);
+    renamed.m_provinces[1].abbrev = "Xxx";
+    EXPECT_FALSE(DecodeHistory(bytes, renamed).has_value());
 
     const auto withInt = [&bytes](std::size_t at, std::int32_t value) {
         auto copy = bytes;
@@ -214,7 +219,8 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
         }
         return copy;
     };
-    const std::size_t countAt = 8 + 3 + H().Start().size();  // version, cursor, start
+    // Version, cursor, then the start as a whole game file.
+    const std::size_t countAt = 8 + 3 + WriteGameFile(*ReadPosition(H().Start(), f.doc)).size();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -233,15 +239,15 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
     };
     cases[3].bytes.push_back(0);
     for (const auto& c : cases) {
-        EXPECT_FALSE(DecodeHistory(c.bytes).has_value()) << c.name;
+        EXPECT_FALSE(DecodeHistory(c.bytes, f.doc).has_value()) << c.name;
     }
     // Positions that are no game.
     const auto noStart = GameHistory::FromParts({1, 2, 3}, H().Steps(), 1);
-    EXPECT_FALSE(DecodeHistory(EncodeHistory(noStart)).has_value());
+    EXPECT_FALSE(DecodeHistory(EncodeHistory(noStart, f.doc), f.doc).has_value());
     auto steps = H().Steps();
-    steps.back().game.resize(40);
+    steps.back().position.resize(40);
     const auto noStep = GameHistory::FromParts(H().Start(), steps, 1);
-    EXPECT_FALSE(DecodeHistory(EncodeHistory(noStep)).has_value());
+    EXPECT_FALSE(DecodeHistory(EncodeHistory(noStep, f.doc), f.doc).has_value());
 }
 
 // Seasons of holds alone, one step each, far beyond the cap: the oldest seasons go, the rest
@@ -256,11 +262,11 @@ TEST_F(History, ALongGameKeepsTheLastSeasons) {
     const std::string oldest = "Spring " + std::to_string(1901 + (kSeasons - kMaxHistorySeasons) / 2);
     EXPECT_EQ(H().Step(1).season, oldest);
     const auto clock = std::chrono::steady_clock::now();
-    const auto bytes = EncodeHistory(H());
+    const auto bytes = EncodeHistory(H(), f.doc);
     const auto elapsed = std::chrono::steady_clock::now() - clock;
     EXPECT_LT(bytes.size(), std::size_t{8} << 20);
     EXPECT_LT(elapsed, std::chrono::seconds(1));
-    ASSERT_TRUE(DecodeHistory(bytes).has_value());
+    ASSERT_TRUE(DecodeHistory(bytes, f.doc).has_value());
 
     while (v.UpdateCommand(Command::kBack).enabled) {
         v.OnBack();
@@ -280,7 +286,7 @@ TEST(GameHistoryTotals, StayTrueThroughEveryChange) {
         HistoryStep s;
         s.season = season;
         s.what = season + " adjudicated";
-        s.game = game(megabytes);
+        s.position = game(megabytes);
         s.orders = {"Lon - Nth"};
         s.report = "Lon - Nth";
         return s;
