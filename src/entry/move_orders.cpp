@@ -61,7 +61,7 @@ void CEnvoyView::AddMoveOrder() {
     if (n == 1 && m_pMovesDlg == nullptr) {
         m_pMovesDlg = Ui().CreateMovesDialog();
     }
-    MovesAppendLine(std::to_string(n) + ". " + m_orderLines[n]);
+    MovesAppendOrder(n, m_orderLines[n]);
     DrawMoveNumber(n);
     m_entryText.clear();
 }

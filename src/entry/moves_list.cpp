@@ -1,12 +1,20 @@
+#include <array>
+#include <charconv>
+
 #include "game/envoy_view.h"
 
 namespace envoy {
 
-void CEnvoyView::MovesAppendLine(const std::string& text) {
+void CEnvoyView::MovesAppendOrder(int number, std::string_view line) {
     if (m_pMovesDlg == nullptr) {
         return;
     }
-    m_pMovesDlg->AddLine(text);
+    std::array<char, 12> digits{};
+    m_movesLineText.assign(digits.data(),
+                           std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+    m_movesLineText += ". ";
+    m_movesLineText += line;
+    m_pMovesDlg->AddLine(m_movesLineText);
     MovesSelectLine(m_pMovesDlg->LineCount() - 1);
 }
 
@@ -57,7 +65,7 @@ void CEnvoyView::DeleteMoveOrder(int line) {
         m_orderLines[i] = m_orderLines[i + 1];
         m_orders[i] = m_orders[i + 1];
         DrawMoveNumber(i);
-        MovesAppendLine(std::to_string(i) + ". " + m_orderLines[i]);
+        MovesAppendOrder(i, m_orderLines[i]);
     }
     RedrawUnit(m_orders[m_orderCount].unitProvince);
     --m_orderCount;

@@ -97,7 +97,8 @@ public:
     void AddMoveOrder();
     void RejectMove(const std::string& message);
     void DrawMoveNumber(int n);
-    void MovesAppendLine(const std::string& text);
+    // Adds order `number` to the moves list as "number. line".
+    void MovesAppendOrder(int number, std::string_view line);
     void MovesSelectLine(int line);
     void OnDeleteMove();
     void DeleteMoveOrder(int line);
@@ -188,6 +189,9 @@ private:
 
     CEnvoyDoc& m_document;
     Platform& m_platform;
+    // The text of the moves list's newest line, kept for its room: a string made for each order
+    // entered was a heap allocation per order.
+    std::string m_movesLineText;
 };
 
 }  // namespace envoy

@@ -77,7 +77,7 @@ void ShowEnteredOrders(CEnvoyView& view, const std::vector<EnteredOrder>& orders
         if (view.m_pMovesDlg == nullptr) {
             view.m_pMovesDlg = view.Ui().CreateMovesDialog();
         }
-        view.MovesAppendLine(std::to_string(n) + ". " + entered.line);
+        view.MovesAppendOrder(n, entered.line);
         view.DrawMoveNumber(n);
     }
     if (view.m_orderCount == 0) {
