@@ -158,6 +158,23 @@ void Adjudicator::ResolveContestedProvince(int i) {
     }
 }
 
+namespace {
+
+// Names are a few characters: compared in place, where == calls the library's memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void Adjudicator::ResolveAttacksOnHolders() {
     auto& v = m_view;
     int i = 1;
@@ -172,11 +189,13 @@ void Adjudicator::ResolveAttacksOnHolders() {
         const int defender = OwnerAt(Order(k).unitProvince);
         if (OwnerAt(move.unitProvince) != defender) {
             // Supports given by the defender's own power do not help to dislodge it.
+            const std::string_view attacker = AbbrevOf(move.unitProvince);
+            const std::string_view attacked = AbbrevOf(move.target);
             for (int j = 1; j <= v.m_orderCount; ++j) {
                 const std::string_view text = v.m_orderLines[j];
                 if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1 &&
-                    entry_text::ThreeViewAt(text, 6) == AbbrevOf(move.unitProvince) &&
-                    entry_text::LastThreeView(text) == AbbrevOf(move.target) &&
+                    SameName(entry_text::ThreeViewAt(text, 6), attacker) &&
+                    SameName(entry_text::LastThreeView(text), attacked) &&
                     OwnerAt(v.FindProvince(entry_text::ThreeViewAt(text, 0))) == defender) {
                     --move.strength;
                 }
