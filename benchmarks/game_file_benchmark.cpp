@@ -4,6 +4,7 @@
 
 #include "bench_view.h"
 #include "game/game_file.h"
+#include "game/position.h"
 
 namespace envoy::bench {
 namespace {
@@ -27,6 +28,15 @@ void BM_WriteGameFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteGameFile);
+
+// What the history writes for every step.
+void BM_WritePosition(benchmark::State& state) {
+    const auto game = *ReadGameFile(StartPositionBytes());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WritePosition(game));
+    }
+}
+BENCHMARK(BM_WritePosition);
 
 // Open and Save of a document through real files, as the commands do.
 void BM_OpenAndSaveDocument(benchmark::State& state) {
