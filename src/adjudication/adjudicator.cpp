@@ -21,6 +21,7 @@ void Adjudicator::ResolveOrders() {
         order.outcome = {};
     }
     AddDefaultHolds();
+    IndexMoves();
     MarkUnattackedHolds();
     CheckOrderLegality();
     for (int s = 1; s <= v.m_orderCount; ++s) {
@@ -108,14 +109,31 @@ const std::string& Adjudicator::AbbrevOf(int province) const {
                                                        : kNone;
 }
 
-void Adjudicator::PendingMovesInto(int province, OrderList& candidates) const {
-    candidates.Clear();
-    // The rare match first: the test of the kind alone would be a coin toss for the processor.
-    for (int j = 1; j <= m_view.m_orderCount; ++j) {
-        if (Order(j).target == province && IsPendingMove(j)) {
-            candidates.PushBack(j);
+void Adjudicator::IndexMoves() {
+    const auto indexed = [this](int k) {
+        const int target = Order(k).target;
+        return IsPendingMove(k) && target >= 0 && target <= kProvinceCount;
+    };
+    m_movesStart.fill(0);
+    for (int k = 1; k <= m_view.m_orderCount; ++k) {
+        if (indexed(k)) {
+            ++m_movesStart[static_cast<std::size_t>(Order(k).target) + 1];
         }
     }
+    for (std::size_t p = 1; p < m_movesStart.size(); ++p) {
+        m_movesStart[p] = static_cast<std::uint8_t>(m_movesStart[p] + m_movesStart[p - 1]);
+    }
+    auto next = m_movesStart;
+    for (int k = 1; k <= m_view.m_orderCount; ++k) {
+        if (indexed(k)) {
+            m_moves[next[static_cast<std::size_t>(Order(k).target)]++] = static_cast<std::uint8_t>(k);
+        }
+    }
+}
+
+void Adjudicator::PendingMovesInto(int province, OrderList& candidates) const {
+    candidates.Clear();
+    ForEachPendingMoveInto(province, [&candidates](int k) { return candidates.PushBack(k); });
 }
 
 Adjudicator::Strongest Adjudicator::StrongestOf(const OrderList& candidates) const {

@@ -4,6 +4,8 @@
 // moves. It works on the view's working copy; the view's Adjudicate runs it and then reports.
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "adjudication/bounded_list.h"
@@ -78,6 +80,14 @@ private:
     // passes keep one list for all their provinces: a new list is cleared whole, and the
     // passes ask for hundreds of them in a season.
     void PendingMovesInto(int province, OrderList& candidates) const;
+    // Calls visit(k), in list order, for every pending move k into the province, until a call
+    // returns false.
+    template <typename Visit>
+    void ForEachPendingMoveInto(int province, Visit visit) const;
+    // Indexes the moves by target once the holds are added. The passes only ever turn a move
+    // into a hold and back, and leave targets alone, so every pending move into a province is
+    // among the moves indexed under it: a pass reads those instead of the whole table.
+    void IndexMoves();
     Strongest StrongestOf(const OrderList& candidates) const;
     void Bounce(int k);
 
@@ -85,11 +95,34 @@ private:
     // FindOrderOfUnit's answers, asked inside loops over the orders: the orders' units never
     // move during adjudication, and holds are the only orders added to the table.
     std::array<int, kProvinceCount + 1> m_orderOfUnit{};
+    // The moves into province p are m_moves[m_movesStart[p] .. m_movesStart[p + 1]), for p 0
+    // (a name that matched nothing) to kProvinceCount; a target beyond those is searched for.
+    std::array<std::uint8_t, kProvinceCount + 2> m_movesStart{};
+    std::array<std::uint8_t, kMaxOrders> m_moves{};
     // The convoyed move being routed, its fleets and the path of the current search.
     int m_routedMove = 0;
     OrderList m_fleets;
     ConvoyPath m_path;
     bool m_routeFound = false;
 };
+
+template <typename Visit>
+void Adjudicator::ForEachPendingMoveInto(int province, Visit visit) const {
+    if (province < 0 || province > kProvinceCount) {
+        for (int j = 1; j <= m_view.m_orderCount; ++j) {
+            if (Order(j).target == province && IsPendingMove(j) && !visit(j)) {
+                return;
+            }
+        }
+        return;
+    }
+    const auto first = m_moves.begin() + m_movesStart[static_cast<std::size_t>(province)];
+    const auto last = m_moves.begin() + m_movesStart[static_cast<std::size_t>(province) + 1];
+    for (auto it = first; it != last; ++it) {
+        if (IsPendingMove(*it) && !visit(*it)) {
+            return;
+        }
+    }
+}
 
 }  // namespace envoy

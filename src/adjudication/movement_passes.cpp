@@ -36,11 +36,11 @@ void Adjudicator::MarkUnattackedHolds() {
         if (Order(k).kind != 'H') {
             continue;
         }
-        const auto first = v.m_orders.begin() + 1;
-        const bool attacked =
-            std::any_of(first, first + v.m_orderCount, [&](const OrderRecord& move) {
-                return move.kind == '-' && move.target == Order(k).unitProvince;
-            });
+        bool attacked = false;
+        ForEachPendingMoveInto(Order(k).unitProvince, [&attacked](int) {
+            attacked = true;
+            return false;
+        });
         if (!attacked) {
             MarkSucceeded(k);
         }
@@ -53,12 +53,14 @@ void Adjudicator::ResolveMovesIntoEmpty() {
     // from the first earlier move into that province, if there is one, and else from i: the
     // orders it would read again from the top are passed over the same way.
     const auto goOnAfterLeaving = [this](int province, int i) {
-        for (int j = 1; j < i; ++j) {
-            if (Order(j).target == province && IsPendingMove(j)) {
-                return j;
+        int first = i;
+        ForEachPendingMoveInto(province, [&first, i](int j) {
+            if (j < i) {
+                first = j;
             }
-        }
-        return i;
+            return false;
+        });
+        return first;
     };
     OrderList candidates;
     int i = 1;

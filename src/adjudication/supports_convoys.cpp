@@ -5,23 +5,26 @@ namespace envoy {
 void Adjudicator::CheckSupport(int s) {
     auto& support = Order(s);
     bool convoyedAttack = false;
-    for (int j = 1; j <= m_view.m_orderCount; ++j) {
+    bool cut = false;
+    ForEachPendingMoveInto(support.unitProvince, [&](int j) {
         const auto& attack = Order(j);
-        if (attack.kind != '-' || attack.target != support.unitProvince) {
-            continue;
-        }
         if (!IsAdjacent(attack.unitProvince, support.unitProvince)) {
             convoyedAttack = true;
-            continue;
+            return true;
         }
         if (attack.unitOwner != support.unitOwner) {
             if (attack.unitProvince == support.target) {
                 support.outcome.attackedFromTarget = true;
-                continue;
+                return true;
             }
-            support.kind = 'H';
-            return;
+            cut = true;
+            return false;
         }
+        return true;
+    });
+    if (cut) {
+        support.kind = 'H';
+        return;
     }
     // Decided later, once convoy routes and the strength of the attacker are known.
     if (support.outcome.attackedFromTarget || convoyedAttack) {
@@ -120,18 +123,21 @@ void Adjudicator::SearchConvoyPath(int current, int previous, int next) {
 void Adjudicator::RecheckSupport(int s) {
     auto& support = Order(s);
     int convoyFleet = 0;
-    for (int j = 1; j <= m_view.m_orderCount; ++j) {
+    bool cut = false;
+    ForEachPendingMoveInto(support.unitProvince, [&](int j) {
         const auto& attack = Order(j);
-        if (attack.kind != '-' || attack.target != support.unitProvince) {
-            continue;
-        }
         const int k = FindOrderOfUnit(support.target);
         if (k != 0 && Order(k).outcome.convoyedArmy == attack.unitProvince) {
             convoyFleet = k;
         } else if (attack.unitProvince != support.target && attack.unitOwner != support.unitOwner) {
-            support.kind = 'H';
-            return;
+            cut = true;
+            return false;
         }
+        return true;
+    });
+    if (cut) {
+        support.kind = 'H';
+        return;
     }
     ApplySupport(s);
     if (convoyFleet != 0) {
