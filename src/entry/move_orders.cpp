@@ -15,12 +15,15 @@ void CEnvoyView::AddMoveOrder() {
         RejectMove("There is no unit in " + entry_text::ThreeAt(m_entryText, 0) + ".");
         return;
     }
-    for (int i = 1; i <= m_orderCount; ++i) {
-        if (m_orders[i].unitProvince == u) {
-            MovesSelectLine(i - 1);
-            RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
-            return;
-        }
+    const auto first = m_orders.begin() + 1;
+    const auto last = first + std::clamp(m_orderCount, 0, kMaxOrders);
+    if (const auto given = std::find_if(first, last, [u](const OrderRecord& o) {
+            return o.unitProvince == u;
+        });
+        given != last) {
+        MovesSelectLine(static_cast<int>(given - first));
+        RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
+        return;
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.

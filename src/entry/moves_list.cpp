@@ -9,10 +9,11 @@ void CEnvoyView::MovesAppendOrder(int number, std::string_view line) {
     if (m_pMovesDlg == nullptr) {
         return;
     }
-    std::array<char, 12> digits{};
-    m_movesLineText.assign(digits.data(),
-                           std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
-    m_movesLineText += ". ";
+    std::array<char, 16> head{};
+    char* end = std::to_chars(head.data(), head.data() + head.size() - 2, number).ptr;
+    *end++ = '.';
+    *end++ = ' ';
+    m_movesLineText.assign(head.data(), end);
     m_movesLineText += line;
     m_pMovesDlg->AddLine(m_movesLineText);
     MovesSelectLine(m_pMovesDlg->LineCount() - 1);
