@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -9,12 +10,18 @@ void CEnvoyView::MovesAppendOrder(int number, std::string_view line) {
     if (m_pMovesDlg == nullptr) {
         return;
     }
-    std::array<char, 16> head{};
-    char* end = std::to_chars(head.data(), head.data() + head.size() - 2, number).ptr;
+    // Put together on the stack and copied at once, when it fits (an order's line does).
+    std::array<char, 64> text{};
+    char* end = std::to_chars(text.data(), text.data() + 12, number).ptr;
     *end++ = '.';
     *end++ = ' ';
-    m_movesLineText.assign(head.data(), end);
-    m_movesLineText += line;
+    if (line.size() <= static_cast<std::size_t>(text.data() + text.size() - end)) {
+        end = std::copy(line.begin(), line.end(), end);
+        m_movesLineText.assign(text.data(), end);
+    } else {
+        m_movesLineText.assign(text.data(), end);
+        m_movesLineText += line;
+    }
     m_pMovesDlg->AddLine(m_movesLineText);
     MovesSelectLine(m_pMovesDlg->LineCount() - 1);
 }

@@ -255,14 +255,14 @@ AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* or
     const int count = std::clamp(game.m_orderLineCount, 0, kMaxOrderLines);
     outcome.reserve(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        OutcomeLine line;
+        // Filled in place: a short line moved into the list is copied once more.
+        auto& line = outcome.emplace_back();
         line.text = game.m_orderLines[k];
         line.succeeded = game.m_orderResults[k] != 0;
         line.owner = orders != nullptr && k <= kMaxOrders ? orders[k].unitOwner : 0;
         if (line.owner == 0) {
             line.owner = OwnerFromBoard(game, line.text, line.succeeded);
         }
-        outcome.push_back(std::move(line));
     }
     return outcome;
 }
