@@ -179,6 +179,15 @@ bool SameName(std::string_view a, std::string_view b) {
 
 void Adjudicator::ResolveAttacksOnHolders() {
     auto& v = m_view;
+    // The supports given, read again for every attack on a holder: this pass moves units but
+    // changes no support's line or result.
+    OrderList givenSupports;
+    for (int j = 1; j <= v.m_orderCount; ++j) {
+        const std::string_view text = v.m_orderLines[j];
+        if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1) {
+            givenSupports.PushBack(j);
+        }
+    }
     int i = 1;
     while (i <= v.m_orderCount) {
         const int k = IsPendingMove(i) ? FindOrderOfUnit(Order(i).target) : 0;
@@ -193,10 +202,9 @@ void Adjudicator::ResolveAttacksOnHolders() {
             // Supports given by the defender's own power do not help to dislodge it.
             const std::string_view attacker = AbbrevOf(move.unitProvince);
             const std::string_view attacked = AbbrevOf(move.target);
-            for (int j = 1; j <= v.m_orderCount; ++j) {
+            for (const int j : givenSupports) {
                 const std::string_view text = v.m_orderLines[j];
-                if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1 &&
-                    SameName(entry_text::ThreeViewAt(text, 6), attacker) &&
+                if (SameName(entry_text::ThreeViewAt(text, 6), attacker) &&
                     SameName(entry_text::LastThreeView(text), attacked) &&
                     OwnerAt(v.FindProvince(entry_text::ThreeViewAt(text, 0))) == defender) {
                     --move.strength;
