@@ -99,16 +99,6 @@ bool Adjudicator::EnteredAsHold(int k) const {
     return text.size() > 4 && text[4] == 'H';
 }
 
-int Adjudicator::OwnerAt(int province) const {
-    return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].unitOwner : 0;
-}
-
-const std::string& Adjudicator::AbbrevOf(int province) const {
-    static const std::string kNone;
-    return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].abbrev
-                                                       : kNone;
-}
-
 void Adjudicator::IndexMoves() {
     const auto indexed = [this](int k) {
         const int target = Order(k).target;

@@ -74,8 +74,16 @@ private:
     bool IsPendingMove(int k) const { return IsKind(k, '-'); }
     // Order k was entered or generated as a hold (the fifth character of its text).
     bool EnteredAsHold(int k) const;
-    int OwnerAt(int province) const;
-    const std::string& AbbrevOf(int province) const;
+    // Defined here: the passes ask them inside their loops over the orders.
+    int OwnerAt(int province) const {
+        return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].unitOwner
+                                                           : 0;
+    }
+    const std::string& AbbrevOf(int province) const {
+        static const std::string kNone;
+        return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].abbrev
+                                                           : kNone;
+    }
     // Pending moves into the province, in list order, into `candidates`, cleared first. The
     // passes keep one list for all their provinces: a new list is cleared whole, and the
     // passes ask for hundreds of them in a season.
