@@ -123,7 +123,10 @@ void Adjudicator::IndexMoves() {
 
 void Adjudicator::PendingMovesInto(int province, OrderList& candidates) const {
     candidates.Clear();
-    ForEachPendingMoveInto(province, [&candidates](int k) { return candidates.PushBack(k); });
+    FindPendingMoveInto(province, [&candidates](int k) {
+        candidates.PushBack(k);
+        return false;
+    });
 }
 
 Adjudicator::Strongest Adjudicator::StrongestOf(const OrderList& candidates) const {

@@ -3,9 +3,9 @@
 // table, with the order legality checks and the support and convoy decisions that precede the
 // moves. It works on the view's working copy; the view's Adjudicate runs it and then reports.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "adjudication/bounded_list.h"
@@ -88,10 +88,10 @@ private:
     // passes keep one list for all their provinces: a new list is cleared whole, and the
     // passes ask for hundreds of them in a season.
     void PendingMovesInto(int province, OrderList& candidates) const;
-    // Calls visit(k), in list order, for every pending move k into the province, until a call
-    // returns false.
-    template <typename Visit>
-    void ForEachPendingMoveInto(int province, Visit visit) const;
+    // The first pending move k into the province, in list order, for which found(k) holds, or
+    // 0; found sees every pending move before it.
+    template <typename Predicate>
+    int FindPendingMoveInto(int province, Predicate found) const;
     // Indexes the moves by target once the holds are added. The passes only ever turn a move
     // into a hold and back, and leave targets alone, so every pending move into a province is
     // among the moves indexed under it: a pass reads those instead of the whole table.
@@ -114,23 +114,20 @@ private:
     bool m_routeFound = false;
 };
 
-template <typename Visit>
-void Adjudicator::ForEachPendingMoveInto(int province, Visit visit) const {
+template <typename Predicate>
+int Adjudicator::FindPendingMoveInto(int province, Predicate found) const {
     if (province < 0 || province > kProvinceCount) {
         for (int j = 1; j <= m_view.m_orderCount; ++j) {
-            if (Order(j).target == province && IsPendingMove(j) && !visit(j)) {
-                return;
+            if (Order(j).target == province && IsPendingMove(j) && found(j)) {
+                return j;
             }
         }
-        return;
+        return 0;
     }
     const auto first = m_moves.begin() + m_movesStart[static_cast<std::size_t>(province)];
     const auto last = m_moves.begin() + m_movesStart[static_cast<std::size_t>(province) + 1];
-    for (auto it = first; it != last; ++it) {
-        if (IsPendingMove(*it) && !visit(*it)) {
-            return;
-        }
-    }
+    const auto it = std::find_if(first, last, [&](int k) { return IsPendingMove(k) && found(k); });
+    return it != last ? *it : 0;
 }
 
 }  // namespace envoy

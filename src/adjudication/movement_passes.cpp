@@ -36,12 +36,7 @@ void Adjudicator::MarkUnattackedHolds() {
         if (Order(k).kind != 'H') {
             continue;
         }
-        bool attacked = false;
-        ForEachPendingMoveInto(Order(k).unitProvince, [&attacked](int) {
-            attacked = true;
-            return false;
-        });
-        if (!attacked) {
+        if (FindPendingMoveInto(Order(k).unitProvince, [](int) { return true; }) == 0) {
             MarkSucceeded(k);
         }
     }
@@ -53,14 +48,8 @@ void Adjudicator::ResolveMovesIntoEmpty() {
     // from the first earlier move into that province, if there is one, and else from i: the
     // orders it would read again from the top are passed over the same way.
     const auto goOnAfterLeaving = [this](int province, int i) {
-        int first = i;
-        ForEachPendingMoveInto(province, [&first, i](int j) {
-            if (j < i) {
-                first = j;
-            }
-            return false;
-        });
-        return first;
+        const int first = FindPendingMoveInto(province, [](int) { return true; });
+        return first != 0 && first < i ? first : i;
     };
     OrderList candidates;
     int i = 1;

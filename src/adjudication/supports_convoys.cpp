@@ -5,24 +5,19 @@ namespace envoy {
 void Adjudicator::CheckSupport(int s) {
     auto& support = Order(s);
     bool convoyedAttack = false;
-    bool cut = false;
-    ForEachPendingMoveInto(support.unitProvince, [&](int j) {
+    const int cutting = FindPendingMoveInto(support.unitProvince, [&](int j) {
         const auto& attack = Order(j);
         if (!IsAdjacent(attack.unitProvince, support.unitProvince)) {
             convoyedAttack = true;
-            return true;
-        }
-        if (attack.unitOwner != support.unitOwner) {
-            if (attack.unitProvince == support.target) {
-                support.outcome.attackedFromTarget = true;
-                return true;
-            }
-            cut = true;
             return false;
         }
-        return true;
+        if (attack.unitOwner != support.unitOwner && attack.unitProvince == support.target) {
+            support.outcome.attackedFromTarget = true;
+            return false;
+        }
+        return attack.unitOwner != support.unitOwner;
     });
-    if (cut) {
+    if (cutting != 0) {
         support.kind = 'H';
         return;
     }
@@ -123,19 +118,16 @@ void Adjudicator::SearchConvoyPath(int current, int previous, int next) {
 void Adjudicator::RecheckSupport(int s) {
     auto& support = Order(s);
     int convoyFleet = 0;
-    bool cut = false;
-    ForEachPendingMoveInto(support.unitProvince, [&](int j) {
+    const int cutting = FindPendingMoveInto(support.unitProvince, [&](int j) {
         const auto& attack = Order(j);
         const int k = FindOrderOfUnit(support.target);
         if (k != 0 && Order(k).outcome.convoyedArmy == attack.unitProvince) {
             convoyFleet = k;
-        } else if (attack.unitProvince != support.target && attack.unitOwner != support.unitOwner) {
-            cut = true;
             return false;
         }
-        return true;
+        return attack.unitProvince != support.target && attack.unitOwner != support.unitOwner;
     });
-    if (cut) {
+    if (cutting != 0) {
         support.kind = 'H';
         return;
     }
