@@ -92,9 +92,10 @@ private:
     // 0; found sees every pending move before it.
     template <typename Predicate>
     int FindPendingMoveInto(int province, Predicate found) const;
-    // Indexes the moves by target once the holds are added. The passes only ever turn a move
-    // into a hold and back, and leave targets alone, so every pending move into a province is
-    // among the moves indexed under it: a pass reads those instead of the whole table.
+    // Indexes the moves by target once the holds are added. No pass makes a move of an order
+    // that was none by then (a convoyed move turned back into one was one), and no pass changes
+    // a target, so every pending move into a province is among the moves indexed under it: a
+    // pass reads those instead of the whole table.
     void IndexMoves();
     Strongest StrongestOf(const OrderList& candidates) const;
     void Bounce(int k);

@@ -6,8 +6,16 @@
 namespace envoy {
 namespace {
 
+// A file keeps each position as a whole game file, where a value of one byte here takes four
+// and the names come on top. The budget counts a position at that size, so that it bounds the
+// file as well as the memory.
+std::size_t BytesOf(const std::vector<std::uint8_t>& position) {
+    constexpr std::size_t kNames = 1024;
+    return position.empty() ? 0 : 4 * position.size() + kNames;
+}
+
 std::size_t BytesOf(const HistoryStep& step) {
-    return step.position.size() + step.report.size() + step.what.size() + step.orders.size() * 16;
+    return BytesOf(step.position) + step.report.size() + step.what.size() + step.orders.size() * 16;
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> position, const std
         return;
     }
     auto& step = m_steps.back();
-    m_byteSize = m_byteSize - step.position.size() + position.size();
+    m_byteSize = m_byteSize - BytesOf(step.position) + BytesOf(position);
     step.position = std::move(position);
     step.advancedTo = season;
     DropOldestSeasons();
@@ -61,7 +69,7 @@ void GameHistory::SetLastPosition(std::vector<std::uint8_t> position) {
         return;
     }
     auto& step = m_steps.back();
-    m_byteSize = m_byteSize - step.position.size() + position.size();
+    m_byteSize = m_byteSize - BytesOf(step.position) + BytesOf(position);
     step.position = std::move(position);
     DropOldestSeasons();
 }
@@ -86,7 +94,7 @@ void GameHistory::RecountTotals() {
         }
     }
     m_byteSize = std::accumulate(
-        m_steps.begin(), m_steps.end(), m_start.size(),
+        m_steps.begin(), m_steps.end(), BytesOf(m_start),
         [](std::size_t sum, const HistoryStep& step) { return sum + BytesOf(step); });
 }
 
@@ -99,10 +107,10 @@ void GameHistory::DropOldestSeasons() {
         const auto count = std::max(end - m_steps.begin(), std::ptrdiff_t{1});
         const auto dropped = m_steps.begin() + count;
         m_byteSize = std::accumulate(
-            m_steps.begin(), dropped, m_byteSize - m_start.size(),
+            m_steps.begin(), dropped, m_byteSize - BytesOf(m_start),
             [](std::size_t sum, const HistoryStep& step) { return sum - BytesOf(step); });
         m_start = std::move((dropped - 1)->position);
-        m_byteSize += m_start.size();
+        m_byteSize += BytesOf(m_start);
         m_steps.erase(m_steps.begin(), dropped);
         if (m_steps.front().season != oldest) {
             --m_seasonCount;

@@ -36,7 +36,8 @@ public:
     bool CanGoBack() const { return m_cursor > 0; }
     bool CanGoForward() const { return m_cursor < StepCount(); }
 
-    // A step taken from the position shown, `before`: the steps ahead of the cursor are dropped. An empty history starts at `before`; otherwise it is not read.
+    // A step taken from the position shown, `before`: the steps ahead of the cursor are
+    // dropped. An empty history starts at `before`; otherwise it is not read.
     void Record(std::vector<std::uint8_t> before, HistoryStep step);
     // The season moved on as part of the step just taken. False when there is no such step:
     // the advance is then a step itself.
@@ -66,9 +67,10 @@ public:
                m_recording == other.m_recording;
     }
 
-    // What the caps are checked against: the seasons the steps belong to, and the bytes the
-    // history takes in memory (a file takes less: it keeps each position as a game file). Kept as running totals, since a store
-    // point that had to sum every step would slow down as the game grows.
+    // What the caps are checked against: the seasons the steps belong to, and about the bytes
+    // the history takes in a file, which keeps each position as a whole game file (in memory it
+    // takes less). Kept as running totals, since a store point that had to sum every step would
+    // slow down as the game grows.
     int SeasonCount() const { return m_seasonCount; }
     std::size_t ByteSize() const { return m_byteSize; }
 

@@ -279,8 +279,9 @@ TEST_F(History, ALongGameKeepsTheLastSeasons) {
 // step taken after Back, and dropped by the byte budget, they must be what a recount of the
 // steps gives, and the budget must hold.
 TEST(GameHistoryTotals, StayTrueThroughEveryChange) {
+    // A position the budget counts as about `megabytes`: a file keeps it four times over.
     const auto game = [](std::size_t megabytes) {
-        return std::vector<std::uint8_t>(megabytes << 20, 1);
+        return std::vector<std::uint8_t>((megabytes << 20) / 4, 1);
     };
     const auto step = [&game](const std::string& season, std::size_t megabytes) {
         HistoryStep s;
