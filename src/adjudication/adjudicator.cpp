@@ -116,7 +116,8 @@ void Adjudicator::IndexMoves() {
     auto next = m_movesStart;
     for (int k = 1; k <= m_view.m_orderCount; ++k) {
         if (indexed(k)) {
-            m_moves[next[static_cast<std::size_t>(Order(k).target)]++] = static_cast<std::uint8_t>(k);
+            m_moves[next[static_cast<std::size_t>(Order(k).target)]++] =
+                static_cast<std::uint8_t>(k);
         }
     }
 }

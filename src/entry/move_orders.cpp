@@ -17,9 +17,8 @@ void CEnvoyView::AddMoveOrder() {
     }
     const auto first = m_orders.begin() + 1;
     const auto last = first + std::clamp(m_orderCount, 0, kMaxOrders);
-    if (const auto given = std::find_if(first, last, [u](const OrderRecord& o) {
-            return o.unitProvince == u;
-        });
+    if (const auto given =
+            std::find_if(first, last, [u](const OrderRecord& o) { return o.unitProvince == u; });
         given != last) {
         MovesSelectLine(static_cast<int>(given - first));
         RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");

@@ -75,10 +75,10 @@ void Apply(const ProvinceImage& image, ProvinceRecord& p) {
 }
 
 RetreatImage ImageOf(const RetreatRecord& r) {
-    return {{static_cast<Byte>(r.owner), static_cast<Byte>(r.unitType),
-             static_cast<Byte>(r.province), static_cast<Byte>(r.attackerFrom),
-             static_cast<Byte>(r.optionCount)},
-            UsedPart(r.options, r.optionCount)};
+    return {
+        {static_cast<Byte>(r.owner), static_cast<Byte>(r.unitType), static_cast<Byte>(r.province),
+         static_cast<Byte>(r.attackerFrom), static_cast<Byte>(r.optionCount)},
+        UsedPart(r.options, r.optionCount)};
 }
 
 void Apply(const RetreatImage& image, RetreatRecord& r) {
@@ -211,9 +211,9 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
     Counts counts;
     // Counts beyond the tables would be read, and written below, outside them.
     if (!in.Value(counts) || counts.retreatCount < 0 || counts.retreatCount > kMaxRetreats ||
-        counts.buildCount < 0 || counts.buildCount > kMaxBuildEntries ||
-        counts.disbandCount < 0 || counts.disbandCount > kMaxDisbandEntries ||
-        counts.orderLineCount < 0 || counts.orderLineCount > kMaxOrderLines) {
+        counts.buildCount < 0 || counts.buildCount > kMaxBuildEntries || counts.disbandCount < 0 ||
+        counts.disbandCount > kMaxDisbandEntries || counts.orderLineCount < 0 ||
+        counts.orderLineCount > kMaxOrderLines) {
         return std::nullopt;
     }
     auto state = game;

@@ -19,7 +19,8 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // The stored game as a position of `game`, or nothing when it is no game or another map's.
-std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored, const GameState& game) {
+std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
+                                                    const GameState& game) {
     const auto read = ReadGameFile(AsBytes(stored));
     if (!read || !SameNames(*read, game)) {
         return std::nullopt;

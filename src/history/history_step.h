@@ -11,12 +11,12 @@ enum class StepKind : std::int32_t { Adjudication = 1, Retreat, Disband, Build, 
 
 struct HistoryStep {
     StepKind kind = StepKind::Adjudication;
-    std::string season;                 // the season the step belongs to: "Spring 1901"
-    std::string what;                   // "Spring 1901 adjudicated", "Russia built F StP/nc"
-    std::vector<std::uint8_t> position; // after the step, as WritePosition writes it
-    std::vector<std::string> orders;    // an adjudication's order lines as they were entered
-    std::string report;                 // an adjudication's results report
-    std::string advancedTo;             // the season the game moved on to with this step, if any
+    std::string season;                  // the season the step belongs to: "Spring 1901"
+    std::string what;                    // "Spring 1901 adjudicated", "Russia built F StP/nc"
+    std::vector<std::uint8_t> position;  // after the step, as WritePosition writes it
+    std::vector<std::string> orders;     // an adjudication's order lines as they were entered
+    std::string report;                  // an adjudication's results report
+    std::string advancedTo;              // the season the game moved on to with this step, if any
     bool operator==(const HistoryStep&) const = default;
 };
 
