@@ -21,7 +21,7 @@ struct Counts {
 
 // Every other value a game file holds is a small number, a count or a province: one byte each
 // (a value that did not fit would be one no game file can hold either). The history keeps
-// hundreds of positions, and small ones keep the memory that a store point writes to warm.
+// hundreds of positions, each a third of its game file.
 using Byte = std::uint8_t;
 
 // A province's stored fields in the order of ProvinceRecord, its whole neighbour list included.
