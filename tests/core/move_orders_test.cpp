@@ -23,6 +23,8 @@ TEST_F(MoveOrders, EachFormFillsItsRecord) {
         const char* subject;  // "" for 0
         const char* target;   // "" for 0
     };
+    // The moves list puts a short line together in place and a longer one in two pieces.
+    const std::string longMove = "Mar - " + std::string(60, ' ') + "Spa";
     const Case cases[] = {
         {"Vie H", 'H', "", "Vie"},
         {"Bud - Ser", '-', "", "Ser"},
@@ -31,6 +33,7 @@ TEST_F(MoveOrders, EachFormFillsItsRecord) {
         {"Lon C Liv - Bel", 'C', "Liv", "Bel"},
         {"Edi C Liv H", 'C', "Liv", ""},
         {"Nap - Xyz", '-', "", ""},
+        {longMove.c_str(), '-', "", "Spa"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -52,7 +55,8 @@ TEST_F(MoveOrders, EachFormFillsItsRecord) {
     EXPECT_EQ(f.platform.movesDialogsOpened, 1);
     EXPECT_EQ(Lines()[0], "1. Vie H");
     EXPECT_EQ(Lines()[6], "7. Nap - Xyz");
-    EXPECT_EQ(f.platform.movesDialog->selection, 6);
+    EXPECT_EQ(Lines()[7], "8. " + longMove);
+    EXPECT_EQ(f.platform.movesDialog->selection, 7);
     // The number is written on the icon of the unit, one pixel in.
     const auto& vie = v.m_provinces[f.P("Vie")];
     EXPECT_EQ(f.platform.numbers[0].x, vie.unitX + 1);
