@@ -12,7 +12,7 @@ namespace envoy::bench {
 
 class QuietMovesDialog : public MovesDialog {
 public:
-    void AddLine(const std::string&) override { ++m_lines; }
+    void AddLine(std::string_view) override { ++m_lines; }
     bool SetSelection(int) override { return true; }
     int Selection() const override { return -1; }
     int LineCount() const override { return m_lines; }

@@ -80,7 +80,7 @@ int CMovesDlg::WidthForLongestLine() const {
            margins.right();
 }
 
-void CMovesDlg::AddLine(const std::string& text) {
+void CMovesDlg::AddLine(std::string_view text) {
     m_list->addItem(ToQt(text));
 }
 

@@ -22,7 +22,7 @@ public:
     // letters typed next enter orders.
     CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> focusMap = {});
 
-    void AddLine(const std::string& text) override;
+    void AddLine(std::string_view text) override;
     bool SetSelection(int line) override;
     int Selection() const override;
     int LineCount() const override;

@@ -3,10 +3,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace envoy::qt {
 
-inline QString ToQt(const std::string& text) {
+inline QString ToQt(std::string_view text) {
     QString converted = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return converted;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include "game/envoy_view.h"
 
@@ -10,19 +12,19 @@ void CEnvoyView::MovesAppendOrder(int number, std::string_view line) {
     if (m_pMovesDlg == nullptr) {
         return;
     }
-    // Put together on the stack and copied at once, when it fits (an order's line does).
-    std::array<char, 64> text{};
+    // Put together on the stack, when it fits (an order's line does): a string made for each
+    // order entered was a heap allocation per order.
+    std::array<char, 64> text;
     char* end = std::to_chars(text.data(), text.data() + 12, number).ptr;
     *end++ = '.';
     *end++ = ' ';
     if (line.size() <= static_cast<std::size_t>(text.data() + text.size() - end)) {
         end = std::copy(line.begin(), line.end(), end);
-        m_movesLineText.assign(text.data(), end);
+        m_pMovesDlg->AddLine(
+            std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
     } else {
-        m_movesLineText.assign(text.data(), end);
-        m_movesLineText += line;
+        m_pMovesDlg->AddLine(std::string(text.data(), end) += line);
     }
-    m_pMovesDlg->AddLine(m_movesLineText);
     MovesSelectLine(m_pMovesDlg->LineCount() - 1);
 }
 

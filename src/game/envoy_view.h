@@ -189,9 +189,6 @@ private:
 
     CEnvoyDoc& m_document;
     Platform& m_platform;
-    // The text of the moves list's newest line, kept for its room: a string made for each order
-    // entered was a heap allocation per order.
-    std::string m_movesLineText;
 };
 
 }  // namespace envoy

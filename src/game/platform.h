@@ -3,6 +3,7 @@
 // use a scripted fake. Nothing here names a toolkit type.
 
 #include <string>
+#include <string_view>
 
 #include "game/types.h"
 
@@ -19,7 +20,7 @@ inline constexpr const char* kApplicationTitle = "Envoy Windows Application";
 class MovesDialog {
 public:
     virtual ~MovesDialog() = default;
-    virtual void AddLine(const std::string& text) = 0;
+    virtual void AddLine(std::string_view text) = 0;
     virtual bool SetSelection(int line) = 0;  // false when the list refuses
     virtual int Selection() const = 0;        // -1 when no line is selected
     virtual int LineCount() const = 0;

@@ -21,7 +21,7 @@ struct RecordedMessage {
 
 class FakeMovesDialog : public MovesDialog {
 public:
-    void AddLine(const std::string& text) override { lines.push_back(text); }
+    void AddLine(std::string_view text) override { lines.emplace_back(text); }
     bool SetSelection(int line) override {
         if (refuseSelection || line < 0 || line >= static_cast<int>(lines.size())) {
             selection = -1;

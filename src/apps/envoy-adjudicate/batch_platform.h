@@ -17,7 +17,7 @@ namespace envoy::batch {
 
 class BatchMovesDialog : public MovesDialog {
 public:
-    void AddLine(const std::string& text) override { m_lines.push_back(text); }
+    void AddLine(std::string_view text) override { m_lines.emplace_back(text); }
     bool SetSelection(int line) override;
     int Selection() const override { return m_selection; }
     int LineCount() const override { return static_cast<int>(m_lines.size()); }
