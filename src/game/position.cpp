@@ -21,12 +21,25 @@ struct Counts {
 
 // Every other value a game file holds is a small number, a count or a province: one byte each
 // (a value that did not fit would be one no game file can hold either). The history keeps
-// hundreds of positions, each a third of its game file.
+// hundreds of positions, each a fraction of its game file.
 using Byte = std::uint8_t;
 
-// A province's stored fields in the order of ProvinceRecord, its whole neighbour list included.
+// The neighbour lists play rewrites: a fleet's coast decides them. Every other list stays as the
+// map has it, like the names, and is taken from the game a position is read over.
+constexpr std::array<int, 3> kRewrittenLists = {kSaintPetersburg, kBulgaria, kSpain};
+
+bool HasRewrittenList(int province) {
+    return std::find(kRewrittenLists.begin(), kRewrittenLists.end(), province) !=
+           kRewrittenLists.end();
+}
+
+// A province's stored fields in the order of ProvinceRecord, its neighbour list left out.
 struct ProvinceImage {
-    std::array<Byte, 7> values;
+    std::array<Byte, 6> values;
+};
+
+struct NeighbourImage {
+    Byte count;
     std::array<Byte, kMaxNeighbours> adj;
 };
 
@@ -42,7 +55,8 @@ struct RetreatImage {
 
 // Positions are compared byte for byte: no padding may carry bytes nobody wrote.
 static_assert(sizeof(Counts) == 6 * sizeof(int32));
-static_assert(sizeof(ProvinceImage) == 7 + kMaxNeighbours);
+static_assert(sizeof(ProvinceImage) == 6);
+static_assert(sizeof(NeighbourImage) == 1 + kMaxNeighbours);
 static_assert(sizeof(PowerImage) == 2);
 static_assert(sizeof(RetreatImage) == 5 + kMaxRetreatOptions);
 
@@ -68,9 +82,12 @@ void Apply(const ProvinceImage& image, ProvinceRecord& p) {
     p.terrain = image.values[1];
     p.unitOwner = image.values[2];
     p.scOwner = image.values[3];
-    p.adjCount = image.values[4];
-    p.scInfo = image.values[5];
-    p.unitType = image.values[6];
+    p.scInfo = image.values[4];
+    p.unitType = image.values[5];
+}
+
+void Apply(const NeighbourImage& image, ProvinceRecord& p) {
+    p.adjCount = image.count;
     Unpack(image.adj, p.adj);
 }
 
@@ -114,15 +131,15 @@ public:
             at[1] = static_cast<Byte>(r.terrain);
             at[2] = static_cast<Byte>(r.unitOwner);
             at[3] = static_cast<Byte>(r.scOwner);
-            at[4] = static_cast<Byte>(r.adjCount);
-            at[5] = static_cast<Byte>(r.scInfo);
-            at[6] = static_cast<Byte>(r.unitType);
-            for (int i = 0; i < kMaxNeighbours; ++i) {
-                at[7 + i] = i < r.adjCount ? static_cast<Byte>(r.adj[i]) : Byte{0};
-            }
+            at[4] = static_cast<Byte>(r.scInfo);
+            at[5] = static_cast<Byte>(r.unitType);
             at += sizeof(ProvinceImage);
         }
         m_pos += kProvinceCount * sizeof(ProvinceImage);
+        for (const int p : kRewrittenLists) {
+            const auto& r = provinces[p];
+            Value(NeighbourImage{static_cast<Byte>(r.adjCount), UsedPart(r.adj, r.adjCount)});
+        }
     }
     std::vector<std::uint8_t> Bytes() && { return std::move(m_bytes); }
 
@@ -172,6 +189,7 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     const bool lines = KeepsOrderLines(counts);
     const std::size_t lineCount = lines ? Count(counts.orderLineCount) : 0;
     std::size_t size = sizeof(Counts) + kProvinceCount * sizeof(ProvinceImage) +
+                       kRewrittenLists.size() * sizeof(NeighbourImage) +
                        kPowerCount * sizeof(PowerImage) +
                        Count(counts.retreatCount) * sizeof(RetreatImage) +
                        Count(counts.buildCount + counts.disbandCount) + lineCount +
@@ -225,6 +243,13 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
     state.m_orderLineCount = counts.orderLineCount;
     for (int p = 1; p <= kProvinceCount; ++p) {
         ProvinceImage image{};
+        if (!in.Value(image)) {
+            return std::nullopt;
+        }
+        Apply(image, state.m_provinces[p]);
+    }
+    for (const int p : kRewrittenLists) {
+        NeighbourImage image{};
         if (!in.Value(image)) {
             return std::nullopt;
         }
@@ -284,12 +309,20 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
     return ReadGameFile(WriteGameFile(state), game);
 }
 
-bool SameNames(const GameState& a, const GameState& b) {
-    return std::equal(a.m_provinces.begin(), a.m_provinces.end(), b.m_provinces.begin(),
-                      [](const ProvinceRecord& x, const ProvinceRecord& y) {
-                          return x.abbrev == y.abbrev;
-                      }) &&
-           std::equal(a.m_powers.begin(), a.m_powers.end(), b.m_powers.begin(),
+bool SameMap(const GameState& a, const GameState& b) {
+    const auto sameNeighbours = [](const ProvinceRecord& x, const ProvinceRecord& y) {
+        const auto count = std::clamp(x.adjCount, 0, kMaxNeighbours);
+        return x.adjCount == y.adjCount &&
+               std::equal(x.adj.begin(), x.adj.begin() + count, y.adj.begin());
+    };
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto& x = a.m_provinces[p];
+        const auto& y = b.m_provinces[p];
+        if (x.abbrev != y.abbrev || (!HasRewrittenList(p) && !sameNeighbours(x, y))) {
+            return false;
+        }
+    }
+    return std::equal(a.m_powers.begin() + 1, a.m_powers.end(), b.m_powers.begin() + 1,
                       [](const PowerRecord& x, const PowerRecord& y) { return x.name == y.name; });
 }
 

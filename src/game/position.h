@@ -1,7 +1,9 @@
 #pragma once
 // A position: what play changes in a game (the provinces' states, the powers' counts, the season
-// and what is owed at it), without the names of the provinces and powers, which play never
-// changes. The history keeps one for every step and reads it over the game it belongs to.
+// and what is owed at it), without the map: the names of the provinces and powers and the
+// neighbour lists, which play never changes, except the lists of the provinces with two coasts,
+// which a fleet's coast rewrites and a position keeps. The history keeps one for every step and
+// reads it over the game it belongs to.
 
 #include <cstdint>
 #include <optional>
@@ -17,11 +19,12 @@ namespace envoy {
 // program; a file keeps game files.
 std::vector<std::uint8_t> WritePosition(const GameState& state);
 
-// The position over `game`, whose names it keeps. Nothing unless the bytes are one whole
+// The position over `game`, whose map it keeps. Nothing unless the bytes are one whole
 // position whose values a game file could hold.
 std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const GameState& game);
 
-// The provinces and the powers have the same names in both games.
-bool SameNames(const GameState& a, const GameState& b);
+// Both games have the same map: the same names, and the same neighbour lists but for those a
+// fleet's coast rewrites. A position of one reads over the other as it was written.
+bool SameMap(const GameState& a, const GameState& b);
 
 }  // namespace envoy

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/types.h"
+
 namespace envoy {
 namespace {
 
 // A file keeps each position as a whole game file, where a value of one byte here takes four
-// and the names come on top. The budget counts a position at that size, so that it bounds the
-// file as well as the memory.
+// and the map comes on top: every name and every neighbour list at its longest. The budget
+// counts a position at that size, so that it bounds the file as well as the memory.
 std::size_t BytesOf(const std::vector<std::uint8_t>& position) {
-    constexpr std::size_t kNames = 1024;
-    return position.empty() ? 0 : 4 * position.size() + kNames;
+    constexpr std::size_t kMap = kProvinceCount * (1 + kMaxAbbrevLength + 4 + 4 * kMaxNeighbours) +
+                                 kPowerCount * (1 + kMaxPowerNameLength);
+    return position.empty() ? 0 : 4 * position.size() + kMap;
 }
 
 std::size_t BytesOf(const HistoryStep& step) {

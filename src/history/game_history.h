@@ -30,7 +30,7 @@ public:
     const HistoryStep& Step(int n) const { return m_steps[static_cast<std::size_t>(n - 1)]; }
     const HistorySteps& Steps() const { return m_steps; }
     const std::vector<std::uint8_t>& Start() const { return m_start; }
-    // Position 0..StepCount(), as WritePosition wrote it: the names are the document's.
+    // Position 0..StepCount(), as WritePosition wrote it: the map is the document's.
     const std::vector<std::uint8_t>& PositionAt(int position) const;
 
     bool CanGoBack() const { return m_cursor > 0; }

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(
 std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
                                                     const GameState& game) {
     const auto read = ReadGameFile(AsBytes(stored));
-    if (!read || !SameNames(*read, game)) {
+    if (!read || !SameMap(*read, game)) {
         return std::nullopt;
     }
     return WritePosition(*read);

@@ -15,12 +15,12 @@ inline constexpr const char* kHistoryTag = "HIST";
 inline constexpr const char* kHistoryDamaged =
     "The game's history could not be read and was left out.";
 
-// Every position is written as a whole game file, with the names of `game`, the game the
+// Every position is written as a whole game file, with the map of `game`, the game the
 // history belongs to: the section reads on its own, whatever the program keeps in memory.
 std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game);
 
 // Nothing when the bytes are not a whole history of this version whose every position is a
-// readable game with the names of `game`.
+// readable game with the map of `game` (see SameMap).
 std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
                                          const GameState& game);
 

@@ -108,14 +108,15 @@ TEST(GameFile, PendingPhasesKeepOrderLines) {
     EXPECT_EQ(idleBack->m_orderLineCount, 2);
 }
 
-// A position is read over a game whose names it keeps; between phases it keeps the retreats and
-// order lines. Entries left over past a list's count are no part of it.
+// A position is read over a game whose map it keeps, all but the neighbour lists a fleet's coast
+// rewrites; between phases it keeps the retreats and order lines. Entries left over past a
+// list's count are no part of it.
 TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
     const auto game = *ReadGameFile(StartBytes());
     auto state = game;
     state.m_provinces[5].unitOwner = 3;
     state.m_provinces[5].unitType = kFleet;
-    state.m_provinces[9].adjCount = 2;  // the rest of its list is left over
+    state.m_provinces[kSpain].adjCount = 2;  // the rest of its list is left over
     state.m_retreatCount = 1;
     state.m_retreats[1] = {7, kArmy, 44, 43, 2, {36, 45, 61}};
     state.m_year = 2345;
@@ -128,12 +129,16 @@ TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
 
     auto renamed = game;
     renamed.m_provinces[5].abbrev = "Xyz";
+    renamed.m_provinces[9].adjCount = 1;
+    renamed.m_provinces[kSpain].adjCount = 1;
     const auto back = ReadPosition(bytes, renamed);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->m_provinces[5].abbrev, "Xyz");
     auto expected = state;
     expected.m_provinces[5].abbrev = "Xyz";
-    std::fill(expected.m_provinces[9].adj.begin() + 2, expected.m_provinces[9].adj.end(), 0);
+    expected.m_provinces[9].adjCount = 1;
+    std::fill(expected.m_provinces[kSpain].adj.begin() + 2, expected.m_provinces[kSpain].adj.end(),
+              0);
     expected.m_retreats[1].options[2] = 0;
     EXPECT_EQ(WriteGameFile(*back), WriteGameFile(expected));
     EXPECT_EQ(WritePosition(*back), bytes);
@@ -146,7 +151,9 @@ TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
         return copy;
     };
     const std::size_t firstProvince = 24;  // season, year and four counts
-    const std::size_t firstRetreat = firstProvince + kProvinceCount * (7 + kMaxNeighbours) + 14;
+    // Six values a province, three rewritten neighbour lists, two counts a power.
+    const std::size_t firstRetreat =
+        firstProvince + kProvinceCount * 6 + 3 * (1 + kMaxNeighbours) + 14;
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;

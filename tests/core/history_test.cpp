@@ -207,10 +207,18 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
     const auto read = DecodeHistory(bytes, f.doc);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, H());
-    // The positions are kept without names, and a history of another map is none of this game's.
-    auto renamed = static_cast<const GameState&>(f.doc);
+    // The positions are kept without the map, and a history of another map is none of this
+    // game's; a list that a fleet's coast rewrites is part of a position, not of the map.
+    const GameState& game = f.doc;
+    auto renamed = game;
     renamed.m_provinces[1].abbrev = "Xxx";
     EXPECT_FALSE(DecodeHistory(bytes, renamed).has_value());
+    auto rewired = game;
+    rewired.m_provinces[9].adj[0] = rewired.m_provinces[9].adj[1];
+    EXPECT_FALSE(DecodeHistory(bytes, rewired).has_value());
+    auto otherCoast = game;
+    otherCoast.m_provinces[kSpain].adjCount = 1;
+    EXPECT_TRUE(DecodeHistory(bytes, otherCoast).has_value());
 
     const auto withInt = [&bytes](std::size_t at, std::int32_t value) {
         auto copy = bytes;
