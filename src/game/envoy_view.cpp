@@ -7,24 +7,28 @@
 namespace envoy {
 namespace {
 
-// All of a province but its name. The map geometry (icon point, marker square) belongs to the
-// copy that draws it.
+// A province's values but its name and its neighbour list. The map geometry (icon point, marker
+// square) belongs to the copy that draws it.
 void CopyProvinceState(const ProvinceRecord& from, ProvinceRecord& to) {
     to.standoff = from.standoff;
     to.terrain = from.terrain;
     to.unitOwner = from.unitOwner;
     to.scOwner = from.scOwner;
-    to.adjCount = from.adjCount;
     to.scInfo = from.scInfo;
     to.unitType = from.unitType;
+}
+
+void CopyNeighbours(const ProvinceRecord& from, ProvinceRecord& to) {
+    to.adjCount = from.adjCount;
     // The whole list, unused entries too: a fixed-size copy, where one of adjCount entries
-    // was a call to memmove for each province at every store point.
+    // was a call to memmove for each province.
     to.adj = from.adj;
 }
 
 void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
     to.abbrev = from.abbrev;
     CopyProvinceState(from, to);
+    CopyNeighbours(from, to);
 }
 
 std::string CaptionOf(int season, int year, const char* separator) {
@@ -147,10 +151,14 @@ void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
         m_document.SettleHistory();
     }
     m_document.SetModifiedFlag(true);
-    // Names are left out: the document's are the working copy's already, taken over with the
-    // game in OnInitialUpdate, and play never renames a province or a power.
+    // The map is left out: the document's names and neighbour lists are the working copy's
+    // already, taken over with the game in OnInitialUpdate. Play never renames a province or a
+    // power, and rewrites no neighbour list but those of the provinces with two coasts.
     for (int p = 1; p <= kProvinceCount; ++p) {
         CopyProvinceState(m_provinces[p], m_document.m_provinces[p]);
+    }
+    for (const int p : kTwoCoastProvinces) {
+        CopyNeighbours(m_provinces[p], m_document.m_provinces[p]);
     }
     for (int p = 1; p <= kPowerCount; ++p) {
         auto& power = m_document.m_powers[p];

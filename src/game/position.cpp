@@ -24,16 +24,9 @@ struct Counts {
 // hundreds of positions, each a fraction of its game file.
 using Byte = std::uint8_t;
 
-// The neighbour lists play rewrites: a fleet's coast decides them. Every other list stays as the
-// map has it, like the names, and is taken from the game a position is read over.
-constexpr std::array<int, 3> kRewrittenLists = {kSaintPetersburg, kBulgaria, kSpain};
-
-bool HasRewrittenList(int province) {
-    return std::find(kRewrittenLists.begin(), kRewrittenLists.end(), province) !=
-           kRewrittenLists.end();
-}
-
-// A province's stored fields in the order of ProvinceRecord, its neighbour list left out.
+// A province's stored fields in the order of ProvinceRecord, its neighbour list left out: only
+// the lists of the provinces with two coasts are kept, because play rewrites no other. The rest
+// stay as the map has them, like the names, and are taken from the game a position is read over.
 struct ProvinceImage {
     std::array<Byte, 6> values;
 };
@@ -136,7 +129,7 @@ public:
             at += sizeof(ProvinceImage);
         }
         m_pos += kProvinceCount * sizeof(ProvinceImage);
-        for (const int p : kRewrittenLists) {
+        for (const int p : kTwoCoastProvinces) {
             const auto& r = provinces[p];
             Value(NeighbourImage{static_cast<Byte>(r.adjCount), UsedPart(r.adj, r.adjCount)});
         }
@@ -189,7 +182,7 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     const bool lines = KeepsOrderLines(counts);
     const std::size_t lineCount = lines ? Count(counts.orderLineCount) : 0;
     std::size_t size = sizeof(Counts) + kProvinceCount * sizeof(ProvinceImage) +
-                       kRewrittenLists.size() * sizeof(NeighbourImage) +
+                       kTwoCoastProvinces.size() * sizeof(NeighbourImage) +
                        kPowerCount * sizeof(PowerImage) +
                        Count(counts.retreatCount) * sizeof(RetreatImage) +
                        Count(counts.buildCount + counts.disbandCount) + lineCount +
@@ -248,7 +241,7 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
         }
         Apply(image, state.m_provinces[p]);
     }
-    for (const int p : kRewrittenLists) {
+    for (const int p : kTwoCoastProvinces) {
         NeighbourImage image{};
         if (!in.Value(image)) {
             return std::nullopt;
@@ -318,7 +311,7 @@ bool SameMap(const GameState& a, const GameState& b) {
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& x = a.m_provinces[p];
         const auto& y = b.m_provinces[p];
-        if (x.abbrev != y.abbrev || (!HasRewrittenList(p) && !sameNeighbours(x, y))) {
+        if (x.abbrev != y.abbrev || (!IsTwoCoastProvince(p) && !sameNeighbours(x, y))) {
             return false;
         }
     }

@@ -2,6 +2,7 @@
 // The fixed numbers of the board and the capacities of the game state.
 // Every list in the game state is indexed from 1; element 0 exists and is never used.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -26,10 +27,15 @@ inline constexpr int kMaxRetreatOptions = 11;
 inline constexpr int kMaxAbbrevLength = 3;
 inline constexpr int kMaxPowerNameLength = 7;
 
-// Provinces with two coasts.
+// Provinces with two coasts. A fleet's coast rewrites their neighbour lists; play changes no
+// other list.
 inline constexpr int kSaintPetersburg = 11;
 inline constexpr int kBulgaria = 43;
 inline constexpr int kSpain = 53;
+inline constexpr std::array<int, 3> kTwoCoastProvinces = {kSaintPetersburg, kBulgaria, kSpain};
+constexpr bool IsTwoCoastProvince(int province) {
+    return province == kSaintPetersburg || province == kBulgaria || province == kSpain;
+}
 
 inline constexpr std::string_view kPowerInitials = "TRIGFEA";
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kMoveLineLength = 9;  // "Mar - Spa"
 
-bool IsTwoCoastProvince(int province) {
-    return province == kSaintPetersburg || province == kBulgaria || province == kSpain;
-}
-
 bool IsUnitButtonOf(int command, int power) {
     return Command::IsBuildBarButton(command) && Command::PowerOfButton(command) == power;
 }
