@@ -43,8 +43,15 @@ inline void UseTemporarySettings(const QTemporaryDir& folder) {
 }
 
 // Lets the event loop run until it is idle, which refreshes the main window's command states.
+// A test that changes the view directly gives the window no input to schedule that refresh
+// by, and on a loaded machine 20 ms may pass before the posted one runs: it is done here too.
 inline void Idle() {
     QTest::qWait(20);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<qt::CMainFrame*>(widget)) {
+            frame->UpdateCommandStates();
+        }
+    }
 }
 
 // The main window on the start position, for test classes that open one per test function:
