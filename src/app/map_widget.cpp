@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -45,11 +46,26 @@ void MapCanvas::UpdateMapRect(const QRect& mapRect) {
 }
 
 // Everything below the scale is drawn in map coordinates; the pictures come at the density of
-// the screen's pixels, so that a zoomed or high-density view stays sharp.
-void MapCanvas::paintEvent(QPaintEvent*) {
+// the screen's pixels, so that a zoomed or high-density view stays sharp. At one device pixel
+// per map pixel the map is its embedded picture; at any other density it is drawn from its
+// shapes, only as far as it is exposed.
+void MapCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const double ratio = devicePixelRatioF();
+    const double density = m_scale * ratio;
+    if (density == 1.0) {
+        m_tiles = MapTiles();
+    } else {
+        m_tiles.Paint(painter, event->rect(), m_scale, ratio);
+        const int margin = MapTiles::kTileSize;
+        m_tiles.KeepOnly(visibleRegion().boundingRect().adjusted(-margin, -margin, margin, margin));
+    }
     painter.scale(m_scale, m_scale);
-    PaintMap(painter, m_view, PaintTarget::Screen, m_pictures.At(m_scale * devicePixelRatioF()));
+    if (density == 1.0) {
+        PaintMap(painter, m_view, PaintTarget::Screen);
+    } else {
+        PaintPieces(painter, m_view, PaintTarget::Screen, m_pictures.At(density));
+    }
     for (const auto& [rect, colour] : m_paintedMarkers) {
         painter.fillRect(rect, colour);
     }
@@ -167,24 +183,38 @@ void CMapView::CreateZoomActions() {
 }
 
 void CMapView::Zoom(double scale) {
+    ZoomAbout(scale, ViewCentre());
+}
+
+void CMapView::ZoomAbout(double scale, QPointF anchor) {
     m_fitAction->setChecked(false);
-    ApplyScale(scale);
+    ApplyScale(scale, anchor);
 }
 
 void CMapView::FitToWindow() {
     m_fitAction->setChecked(true);
     const QSize room = maximumViewportSize();
-    ApplyScale(FitScale(room.width(), room.height()));
+    ApplyScale(FitScale(room.width(), room.height()), ViewCentre());
 }
 
-void CMapView::ApplyScale(double scale) {
+bool CMapView::Fitted() const {
+    return m_fitAction->isChecked();
+}
+
+QPointF CMapView::ViewCentre() const {
+    return {viewport()->width() / 2.0, viewport()->height() / 2.0};
+}
+
+void CMapView::ApplyScale(double scale, QPointF anchor) {
     const double before = m_canvas->Scale();
-    const QPointF centre(
-        (horizontalScrollBar()->value() + viewport()->width() / 2.0) / before,
-        (verticalScrollBar()->value() + viewport()->height() / 2.0) / before);
+    if (scale == before) {
+        return;
+    }
+    const QPointF mapPoint((horizontalScrollBar()->value() + anchor.x()) / before,
+                           (verticalScrollBar()->value() + anchor.y()) / before);
     m_canvas->SetScale(scale);
-    horizontalScrollBar()->setValue(qRound(centre.x() * scale - viewport()->width() / 2.0));
-    verticalScrollBar()->setValue(qRound(centre.y() * scale - viewport()->height() / 2.0));
+    horizontalScrollBar()->setValue(qRound(mapPoint.x() * scale - anchor.x()));
+    verticalScrollBar()->setValue(qRound(mapPoint.y() * scale - anchor.y()));
 }
 
 void CMapView::wheelEvent(QWheelEvent* event) {
@@ -194,7 +224,8 @@ void CMapView::wheelEvent(QWheelEvent* event) {
     }
     const int turn = event->angleDelta().y();
     if (turn != 0) {
-        Zoom(turn > 0 ? ZoomedIn(m_canvas->Scale()) : ZoomedOut(m_canvas->Scale()));
+        const double scale = m_canvas->Scale();
+        ZoomAbout(turn > 0 ? ZoomedIn(scale) : ZoomedOut(scale), event->position());
     }
     event->accept();
 }
@@ -203,7 +234,7 @@ void CMapView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     if (m_fitAction->isChecked()) {
         const QSize room = maximumViewportSize();
-        ApplyScale(FitScale(room.width(), room.height()));
+        ApplyScale(FitScale(room.width(), room.height()), ViewCentre());
     }
 }
 

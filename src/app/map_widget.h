@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "map/qt/map_tiles.h"
 #include "map/qt/scaled_pictures.h"
 #include "map/zoom_steps.h"
 
@@ -62,6 +63,7 @@ private:
     bool m_showsProvinceCursor = false;
     double m_scale = kActualSize;
     ScaledMapPictures m_pictures;
+    MapTiles m_tiles;
     bool m_ordersShown = true;
 };
 
@@ -75,9 +77,13 @@ public:
     QList<QAction*> ZoomActions() const { return m_zoomActions; }
     // Shows the map at the scale, keeping the map point at the centre of the view in place.
     void Zoom(double scale);
+    // Shows the map at the scale, keeping the map point under `anchor` (a point of the view)
+    // where it is: the pointer's point for the wheel.
+    void ZoomAbout(double scale, QPointF anchor);
     // Fits the whole map into the view, and keeps it fitted as the window changes size until
     // another zoom command.
     void FitToWindow();
+    bool Fitted() const;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -85,7 +91,8 @@ protected:
 
 private:
     void CreateZoomActions();
-    void ApplyScale(double scale);
+    void ApplyScale(double scale, QPointF anchor);
+    QPointF ViewCentre() const;
 
     MapCanvas* m_canvas;
     QList<QAction*> m_zoomActions;

@@ -1,7 +1,9 @@
 // Zooming the map: clicks land on the same province at any scale, the zoomed map is drawn
 // again at its scale, and Actual Size draws exactly the picture of the map.
 #include <QAction>
+#include <QLineF>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <set>
 
@@ -11,6 +13,66 @@
 #include "qt_support.h"
 
 namespace envoy::testing {
+namespace {
+
+// A point of a province well inside it: at its middle, of its own terrain's colour on the map
+// picture for two pixels around, clear of borders, labels, centre squares and unit icons.
+struct InnerPoint {
+    std::string abbrev;
+    QPoint at;
+    QRgb colour;
+};
+
+bool UnderAnIcon(const CEnvoyView& view, int x, int y) {
+    return std::any_of(view.m_provinces.begin() + 1, view.m_provinces.end(),
+                       [x, y](const ProvinceRecord& r) {
+                           return qt::IconSlot(r) != 0 &&
+                                  QRect(r.unitX - 1, r.unitY - 1, kIconWidth + 2, kIconHeight + 2)
+                                      .contains(x, y);
+                       });
+}
+
+std::vector<InnerPoint> InnerPoints(const CEnvoyView& view) {
+    constexpr int kClear = 2;
+    const QImage& picture = qt::MapPictures::Get().images[0];
+    std::vector<std::vector<QPoint>> candidates(kProvinceCount + 1);
+    for (int y = kClear; y < kMapHeight - kClear; ++y) {
+        for (int x = kClear; x < kMapWidth - kClear; ++x) {
+            const std::string abbrev = view.ProvinceAtPoint(x, y);
+            const QRgb colour = picture.pixel(x, y);
+            bool clear = !abbrev.empty() && !UnderAnIcon(view, x, y) &&
+                         (colour == qRgb(255, 255, 255) || colour == qRgb(0, 255, 255));
+            for (int dy = -kClear; clear && dy <= kClear; ++dy) {
+                for (int dx = -kClear; clear && dx <= kClear; ++dx) {
+                    clear = view.ProvinceAtPoint(x + dx, y + dy) == abbrev &&
+                            picture.pixel(x + dx, y + dy) == colour;
+                }
+            }
+            if (clear) {
+                candidates[static_cast<std::size_t>(view.FindProvince(abbrev))].emplace_back(x, y);
+            }
+        }
+    }
+    std::vector<InnerPoint> points;
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto& inside = candidates[static_cast<std::size_t>(p)];
+        if (inside.empty()) {
+            continue;
+        }
+        QPointF middle;
+        for (const QPoint& point : inside) {
+            middle += QPointF(point) / static_cast<double>(inside.size());
+        }
+        const QPoint best = *std::min_element(
+            inside.begin(), inside.end(), [&middle](const QPoint& a, const QPoint& b) {
+                return QLineF(a, middle).length() < QLineF(b, middle).length();
+            });
+        points.push_back({view.m_provinces[p].abbrev, best, picture.pixel(best)});
+    }
+    return points;
+}
+
+}  // namespace
 
 class MapZoomTest : public QObject, MainWindowFixture {
     Q_OBJECT
@@ -62,6 +124,33 @@ private slots:
         QCOMPARE(View().m_orders[1].unitProvince, View().FindProvince("Vie"));
     }
 
+    // The map, its units and the pointer agree at every scale: the middle of each province is
+    // drawn where the pointer finds that province, in the province's own colour. Zoomed out,
+    // the map was once drawn at actual size under units drawn smaller.
+    void everyProvinceIsWhereItIsDrawnAtEveryScale() {
+        const std::vector<InnerPoint> points = InnerPoints(View());
+        QCOMPARE(static_cast<int>(points.size()), kProvinceCount);
+        Frame().resize(900, 800);
+        for (const double scale : {0.5, 0.75, 1.0, 2.0, 4.0}) {
+            Frame().MapView()->Zoom(scale);
+            Idle();
+            const QImage drawn = Grab();
+            QCOMPARE(drawn.size(), QSize(qRound(kMapWidth * scale), qRound(kMapHeight * scale)));
+            for (const auto& point : points) {
+                const QPoint onCanvas(static_cast<int>(std::floor((point.at.x() + 0.5) * scale)),
+                                      static_cast<int>(std::floor((point.at.y() + 0.5) * scale)));
+                const QByteArray where = QByteArray::fromStdString(point.abbrev) + " at " +
+                                         QByteArray::number(scale);
+                QVERIFY2(drawn.pixel(onCanvas) == point.colour, where.constData());
+                // From off the map, so that a scroll that brings the point to where the
+                // pointer already is still moves the pointer.
+                QTest::mouseMove(Frame().windowHandle(), QPoint(1, 1));
+                QTest::mouseMove(Frame().windowHandle(), WindowPointOfMap(Frame(), point.at));
+                QVERIFY2(View().m_hoverProvince == point.abbrev, where.constData());
+            }
+        }
+    }
+
     void actualSizeDrawsThePictureOfTheMap() {
         const QImage before = Grab();
         QCOMPARE(before.size(), QSize(kMapWidth, kMapHeight));
@@ -89,9 +178,9 @@ private slots:
         const auto c = PowerColour(vie.unitOwner);
         QCOMPARE(shown.pixel(2 * vie.unitX + 4, 2 * vie.unitY + 4), qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
         QCOMPARE(shown.pixel(2 * vie.unitX, 2 * vie.unitY + 10), qRgb(0, 0, 0));  // its frame
-        const QImage picture = qt::ScaledMapPictures().At(2.0).images[0];
-        QCOMPARE(picture.size(), QSize(2 * kMapWidth, 2 * kMapHeight));
-        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        const QImage icon = qt::ScaledMapPictures().At(2.0).images[1];
+        QCOMPARE(icon.size(), QSize(2 * kIconWidth, 2 * kIconHeight));
+        QCOMPARE(icon.devicePixelRatio(), 2.0);
     }
 
     void keysAndWheelZoomInSteps() {
@@ -109,6 +198,10 @@ private slots:
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Frame().MapView()->viewport(), &up);
         QCOMPARE(Canvas()->Scale(), ZoomedIn(kActualSize));
+        // The map point under the pointer stays under it.
+        const double scale = Canvas()->Scale();
+        QCOMPARE(Frame().MapView()->horizontalScrollBar()->value(), qRound(at.x() * scale - at.x()));
+        QCOMPARE(Frame().MapView()->verticalScrollBar()->value(), qRound(at.y() * scale - at.y()));
         QWheelEvent scroll(at, Canvas()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
                            Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Frame().MapView()->viewport(), &scroll);

@@ -51,12 +51,38 @@ int IconSlot(const ProvinceRecord& province) {
 void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
               const MapPictures& pictures) {
     painter.drawImage(0, 0, pictures.images[0]);
+    PaintPieces(painter, view, target, pictures);
+}
+
+void PaintPieces(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+                 const MapPictures& pictures) {
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];
         if (const int slot = IconSlot(r); slot != 0) {
-            painter.drawImage(r.unitX, r.unitY, pictures.images[slot]);
+            // Drawn into its place in map pixels whatever the icon's own density.
+            painter.drawImage(QRectF(r.unitX, r.unitY, kIconWidth, kIconHeight),
+                              pictures.images[slot]);
         }
     }
+    PaintMarkersAndNumbers(painter, view, target);
+}
+
+void PaintMapShapes(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+                    const art::MapDrawing& map, double density) {
+    map.Draw(painter, QRectF(0, 0, kMapWidth, kMapHeight), density);
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto& r = view.m_provinces[p];
+        if (IconSlot(r) != 0) {
+            painter.save();
+            painter.translate(r.unitX, r.unitY);
+            art::DrawUnitIcon(painter, r.unitOwner, r.unitType == kFleet ? kFleet : kArmy);
+            painter.restore();
+        }
+    }
+    PaintMarkersAndNumbers(painter, view, target);
+}
+
+void PaintMarkersAndNumbers(QPainter& painter, const CEnvoyView& view, PaintTarget target) {
     // Markers go over the icons, so a marker that overlaps an icon stays visible.
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];

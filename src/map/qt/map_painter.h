@@ -7,6 +7,7 @@
 #include <array>
 
 #include "game/envoy_view.h"
+#include "map/qt/art/map_art.h"
 
 namespace envoy::qt {
 
@@ -26,6 +27,17 @@ enum class PaintTarget { Screen, Printer };
 // pictures (by default the embedded ones, one device pixel per map pixel).
 void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
               const MapPictures& pictures = MapPictures::Get());
+
+// Everything but the map picture: the unit icons of the given pictures, the supply-centre
+// markers and, on the screen, the order numbers.
+void PaintPieces(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+                 const MapPictures& pictures = MapPictures::Get());
+void PaintMarkersAndNumbers(QPainter& painter, const CEnvoyView& view, PaintTarget target);
+
+// The same picture from its shapes instead of its pixels, sharp at any scale of the painter
+// (a page, an exported picture): `density` is the device pixels per map pixel.
+void PaintMapShapes(QPainter& painter, const CEnvoyView& view, PaintTarget target,
+                    const art::MapDrawing& map, double density);
 
 // Writes an order number on the icon at (x, y) of the map: black on white, cell 9 by 6.
 void PaintMoveNumber(QPainter& painter, int x, int y, int number);

@@ -1,13 +1,15 @@
 #pragma once
-// The pictures of the map display at the density the screen asks for: device pixels per map
-// pixel, the zoom times the screen's device-pixel ratio.
+// The unit icons of the map display at the density the screen asks for: device pixels per map
+// pixel, the zoom times the screen's device-pixel ratio. The map picture itself is drawn in
+// tiles (map_tiles.h) at any density but one.
 
 #include "map/qt/map_painter.h"
 
 namespace envoy::qt {
 
-// At density 1 these are the embedded pictures, exactly; at any other density they are drawn
-// again from the embedded map source. The pictures of the last density asked for are kept.
+// At density 1 these are the embedded pictures, exactly; at any other density the icons are
+// drawn again from code and the map picture is left empty. The icons of the last density asked
+// for are kept.
 class ScaledMapPictures {
 public:
     const MapPictures& At(double density);

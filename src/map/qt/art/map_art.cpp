@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,51 +72,6 @@ QImage ScaledImage(int width, int height, double factor) {
     return image;
 }
 
-QImage RenderScaledMapPicture(const MapGeometry& geometry, const GameState& start,
-                              std::span<const CentreSquare> squares, double factor) {
-    QImage image = ScaledImage(kMapWidth, kMapHeight, factor);
-    image.fill(kLandColour);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    // The image's device-pixel ratio already scales the painter to map pixels.
-    QPen border(kBorderColour);
-    border.setWidthF(1.0);
-    border.setJoinStyle(Qt::MiterJoin);
-    for (const bool outlines : {false, true}) {
-        for (const auto& region : geometry.regions) {
-            QPolygonF polygon;
-            for (const auto& point : region.border) {
-                polygon << QPointF(point.x, point.y);
-            }
-            const int p = region.isProvince ? start.FindProvince(region.name) : 0;
-            const bool water = p != 0 && start.m_provinces[p].terrain == kWater;
-            painter.setPen(outlines ? border : QPen(Qt::NoPen));
-            painter.setBrush(outlines ? QBrush(Qt::NoBrush)
-                                      : QBrush(water ? kWaterColour : kLandColour));
-            painter.drawPolygon(polygon);
-        }
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawFrame(painter, kMapWidth, kMapHeight);
-    for (const auto& square : squares) {
-        const auto [x, y] = square.topLeft;
-        painter.fillRect(x - 1, y - 1, kCentreMarkerSize + 2, kCentreMarkerSize + 2, kBorderColour);
-        painter.fillRect(x, y, kCentreMarkerSize, kCentreMarkerSize, kCentreColour);
-    }
-    QFont font = LabelFont();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (const auto& region : geometry.regions) {
-        if (region.isProvince) {
-            const QRectF box(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20);
-            painter.drawText(box, Qt::AlignCenter, QString::fromStdString(region.label));
-        }
-    }
-    return image;
-}
-
 }  // namespace
 
 QFont LabelFont() {
@@ -125,10 +81,79 @@ QFont LabelFont() {
     return font;
 }
 
+MapDrawing::MapDrawing(const MapGeometry& geometry, const GameState& start,
+                       std::span<const CentreSquare> squares) {
+    for (const auto& region : geometry.regions) {
+        Shape shape;
+        for (const auto& point : region.border) {
+            shape.outline << QPointF(point.x, point.y);
+        }
+        shape.bounds = shape.outline.boundingRect();
+        const int p = region.isProvince ? start.FindProvince(region.name) : 0;
+        shape.water = p != 0 && start.m_provinces[p].terrain == kWater;
+        m_shapes.push_back(std::move(shape));
+        if (region.isProvince) {
+            m_labels.push_back({QRectF(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20),
+                                QString::fromStdString(region.label)});
+        }
+    }
+    for (const auto& square : squares) {
+        m_squares.emplace_back(square.topLeft.x, square.topLeft.y, kCentreMarkerSize,
+                               kCentreMarkerSize);
+    }
+}
+
+// Each shape, label and square is skipped unless it meets the area: a tile of a zoomed view
+// draws the few that reach into it.
+void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(area.intersected(QRectF(0, 0, kMapWidth, kMapHeight)), kLandColour);
+    // A border stays one device pixel wide where the map is shown smaller than its pixels.
+    QPen border(kBorderColour);
+    border.setWidthF(std::max(1.0, 1.0 / density));
+    border.setJoinStyle(Qt::MiterJoin);
+    const QRectF reach = area.adjusted(-2, -2, 2, 2);
+    for (const bool outlines : {false, true}) {
+        painter.setPen(outlines ? border : QPen(Qt::NoPen));
+        for (const auto& shape : m_shapes) {
+            if (shape.bounds.intersects(reach)) {
+                painter.setBrush(outlines ? QBrush(Qt::NoBrush)
+                                          : QBrush(shape.water ? kWaterColour : kLandColour));
+                painter.drawPolygon(shape.outline);
+            }
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawFrame(painter, kMapWidth, kMapHeight);
+    for (const QRect& square : m_squares) {
+        if (reach.intersects(square)) {
+            painter.fillRect(square.adjusted(-1, -1, 1, 1), kBorderColour);
+            painter.fillRect(square, kCentreColour);
+        }
+    }
+    QFont font = LabelFont();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const auto& label : m_labels) {
+        if (label.box.intersects(reach)) {
+            painter.drawText(label.box, Qt::AlignCenter, label.text);
+        }
+    }
+    painter.restore();
+}
+
 QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
                         std::span<const CentreSquare> squares, double factor) {
     if (factor != 1.0) {
-        return RenderScaledMapPicture(geometry, start, squares, factor);
+        QImage image = ScaledImage(kMapWidth, kMapHeight, factor);
+        QPainter painter(&image);
+        // The image's device-pixel ratio already scales the painter to map pixels.
+        MapDrawing(geometry, start, squares)
+            .Draw(painter, QRectF(0, 0, kMapWidth, kMapHeight), factor);
+        return image;
     }
     QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
     const RegionRaster raster(geometry);
@@ -167,17 +192,23 @@ QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
     return image;
 }
 
-QImage RenderUnitIcon(int power, UnitType type, double factor) {
-    QImage image = ScaledImage(kIconWidth, kIconHeight, factor);
-    image.fill(PowerQColor(power));
-    QPainter painter(&image);
+void DrawUnitIcon(QPainter& painter, int power, UnitType type) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(0, 0, kIconWidth, kIconHeight), PowerQColor(power));
     if (type == kFleet) {
         DrawShip(painter, SilhouetteColour(power));
     } else {
         DrawTank(painter, SilhouetteColour(power));
     }
     DrawFrame(painter, kIconWidth, kIconHeight);
+    painter.restore();
+}
+
+QImage RenderUnitIcon(int power, UnitType type, double factor) {
+    QImage image = ScaledImage(kIconWidth, kIconHeight, factor);
+    QPainter painter(&image);
+    DrawUnitIcon(painter, power, type);
     return image;
 }
 

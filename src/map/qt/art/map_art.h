@@ -6,7 +6,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QString>
 #include <span>
+#include <vector>
 
 #include "game/game_state.h"
 #include "map/map_geometry.h"
@@ -28,6 +32,35 @@ QFont LabelFont();
 // pixel (its device-pixel ratio), smoothed, for zoomed and high-density screens.
 QImage RenderMapPicture(const MapGeometry& geometry, const GameState& start,
                         std::span<const CentreSquare> squares, double factor = 1.0);
+
+// The shapes of the map picture, prepared once from the outlines, to be drawn at any scale on
+// any device: a zoomed view tile by tile, a printed page, an exported picture.
+class MapDrawing {
+public:
+    MapDrawing(const MapGeometry& geometry, const GameState& start,
+               std::span<const CentreSquare> squares);
+
+    // Draws, with the painter in map pixels, the part of the picture that meets `area`,
+    // smoothed; `density` is the device pixels per map pixel the painter ends up with.
+    void Draw(QPainter& painter, const QRectF& area, double density) const;
+
+private:
+    struct Shape {
+        QPolygonF outline;
+        QRectF bounds;
+        bool water = false;
+    };
+    struct Label {
+        QRectF box;
+        QString text;
+    };
+    std::vector<Shape> m_shapes;
+    std::vector<Label> m_labels;
+    std::vector<QRect> m_squares;
+};
+
+// Draws the icon of a unit with its top-left corner at the painter's origin, in map pixels.
+void DrawUnitIcon(QPainter& painter, int power, UnitType type);
 
 // The 30 x 20 icon of a unit of power 1..7: army (tank) or fleet (ship), at `factor` device
 // pixels per map pixel.
