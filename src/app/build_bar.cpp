@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QToolButton>
 
 #include "game/types.h"
@@ -11,32 +12,57 @@
 namespace envoy::qt {
 
 CBuildBar::CBuildBar(const std::array<QAction*, kButtonCount>& actions, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::CustomizeWindowHint) {
-    setWindowTitle(tr("Build Bar"));
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    : QDockWidget(tr("Build Bar"), owner) {
+    setObjectName(QStringLiteral("BuildBar"));
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    auto* buttons = new QWidget(this);
+    m_grid = new QGridLayout(buttons);
+    m_grid->setContentsMargins(2, 2, 2, 2);
+    m_grid->setSpacing(1);
+    m_grid->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < kButtonCount; ++i) {
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(buttons);
         button->setDefaultAction(actions[static_cast<std::size_t>(i)]);
         button->setIconSize(QSize(kIconWidth, kIconHeight));
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(button, i / kButtonsPerRow, i % kButtonsPerRow);
         m_buttons[static_cast<std::size_t>(i)] = button;
     }
+    m_sideways = true;  // so that the first arrangement lays the buttons out
+    Arrange();
+    setWidget(buttons);
+    connect(this, &QDockWidget::dockLocationChanged, this, [this] { Arrange(); });
+    connect(this, &QDockWidget::topLevelChanged, this, [this] { Arrange(); });
+    // A dock shown for the first time learns its place only as it shows.
+    connect(this, &QDockWidget::visibilityChanged, this, [this] { Arrange(); });
     hide();
 }
 
-// The bar is a window of its own, where a button's prompt would stop; the main window's status
-// bar shows it, as it does for the tool bar's buttons.
+void CBuildBar::Arrange() {
+    const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
+    const Qt::DockWidgetArea area =
+        window == nullptr || isFloating() ? Qt::NoDockWidgetArea : window->dockWidgetArea(this);
+    const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    if (sideways == m_sideways) {
+        return;
+    }
+    m_sideways = sideways;
+    for (int i = 0; i < kButtonCount; ++i) {
+        QToolButton* button = m_buttons[static_cast<std::size_t>(i)];
+        m_grid->removeWidget(button);
+        const int kind = i / kButtonsPerRow;
+        const int power = i % kButtonsPerRow;
+        m_grid->addWidget(button, sideways ? power : kind, sideways ? kind : power);
+    }
+}
+
+// Floating, the bar is a window of its own, where a button's prompt would stop; the main
+// window's status bar shows it, as it does for the tool bar's buttons.
 bool CBuildBar::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip && parentWidget() != nullptr) {
+    if (event->type() == QEvent::StatusTip && isFloating() && parentWidget() != nullptr) {
         return QCoreApplication::sendEvent(parentWidget(), event);
     }
-    return QWidget::event(event);
+    return QDockWidget::event(event);
 }
 
 }  // namespace envoy::qt

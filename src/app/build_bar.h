@@ -1,16 +1,18 @@
 #pragma once
-// The Build Bar: a floating bar of 21 buttons, the army, fleet and supply centre of each power,
-// in three rows of seven. It is never docked.
+// The Build Bar: 21 buttons, the army, fleet and supply centre of each power. It docks at an edge
+// of the main window, clear of the map: at the top or bottom in three rows of seven, at a side in
+// seven rows of three (one power a row); floating, in three rows of seven.
 
-#include <QWidget>
+#include <QDockWidget>
 #include <array>
 
 class QAction;
+class QGridLayout;
 class QToolButton;
 
 namespace envoy::qt {
 
-class CBuildBar : public QWidget {
+class CBuildBar : public QDockWidget {
     Q_OBJECT
 public:
     static constexpr int kButtonCount = 21;
@@ -25,7 +27,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void Arrange();
+
+    QGridLayout* m_grid = nullptr;
     std::array<QToolButton*, kButtonCount> m_buttons{};
+    bool m_sideways = false;
 };
 
 }  // namespace envoy::qt

@@ -1,20 +1,22 @@
 #include "app/build_game_dialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/window_placement.h"
+#include "app/dock_room.h"
 #include "game/envoy_view.h"
 
 namespace envoy::qt {
 
 CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, QWidget* parent)
-    : ModelessDialog(parent),
+    : QDockWidget(parent),
       m_view(view),
       m_fall(new QRadioButton(tr("&Fall"))),
       m_spring(new QRadioButton(tr("&Spring"))),
@@ -22,7 +24,8 @@ CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, Q
       m_ok(new QPushButton(tr("OK"))),
       m_cancel(new QPushButton(tr("Cancel"))) {
     setWindowTitle(tr("Building Game"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QStringLiteral("BuildingGame"));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 
     auto* season = new QGroupBox(tr("Season:"));
     auto* seasonLayout = new QHBoxLayout(season);
@@ -43,7 +46,8 @@ CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, Q
     m_years->setCurrentIndex(m_years->findData(year));
     m_years->setMaxVisibleItems(8);
 
-    auto* layout = new QGridLayout(this);
+    auto* content = new QWidget(this);
+    auto* layout = new QGridLayout(content);
     layout->addWidget(season, 0, 0, 1, 2);
     layout->addWidget(new QLabel(tr("Year:")), 1, 0, 1, 2);
     layout->addWidget(m_years, 2, 0);
@@ -51,13 +55,34 @@ CBuildGameDlg::CBuildGameDlg(CEnvoyView& view, int seasonIndex, int yearIndex, Q
     layout->addWidget(m_ok, 3, 1);
     m_ok->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
+    layout->setRowStretch(4, 1);
+    setWidget(content);
 
     connect(m_ok, &QPushButton::clicked, this, &CBuildGameDlg::Commit);
     // Cancel closes this very dialog; CloseWindow only schedules the deletion.
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_view.CancelBuilding(); });
+}
 
-    resize(DialogSize(84, 87));
-    PlaceOnScreen(*this, DialogUnits(500, 0));
+void CBuildGameDlg::CloseWindow() {
+    if (m_closing) {
+        return;
+    }
+    m_closing = true;
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+        HideDockBesideMap(*window, *this);
+        window->removeDockWidget(this);
+    } else {
+        hide();
+    }
+    deleteLater();
+}
+
+// A close the user forces anyway on the floating dock is refused; the program's own ending
+// closes it like every other window.
+void CBuildGameDlg::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && !m_closing) {
+        event->ignore();
+    }
 }
 
 int CBuildGameDlg::SeasonIndex() const {

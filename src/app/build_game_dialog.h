@@ -1,8 +1,10 @@
 #pragma once
 // "Building Game": the season and year of a position being built; OK makes it the game,
-// Cancel returns to the game shown before the editor opened.
+// Cancel returns to the game shown before the editor opened. It docks beside the map, under the
+// Build Bar, and has no close box: only its own buttons and the program close it.
 
-#include "app/modeless_dialog.h"
+#include <QDockWidget>
+
 #include "game/platform.h"
 
 class QComboBox;
@@ -15,7 +17,7 @@ class CEnvoyView;
 
 namespace envoy::qt {
 
-class CBuildGameDlg : public ModelessDialog, public BuildGameDialog {
+class CBuildGameDlg : public QDockWidget, public BuildGameDialog {
     Q_OBJECT
 public:
     // seasonIndex: 0 Fall, 1 Spring; yearIndex: year - 1901. A year outside 1901..1926 is
@@ -31,6 +33,13 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
+    // Hides the dock and deletes it once control is back in the event loop; it may be called
+    // from inside one of its button handlers.
+    void CloseWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Commit();
 
@@ -40,6 +49,7 @@ private:
     QComboBox* m_years;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    bool m_closing = false;
 };
 
 }  // namespace envoy::qt

@@ -5,13 +5,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
-#include "app/window_placement.h"
+#include "app/dock_room.h"
 #include "game/envoy_view.h"
 #include "game/game_file.h"
 #include "game/position.h"
@@ -35,14 +36,16 @@ QString StartText(const CEnvoyDoc& document) {
 }  // namespace
 
 CGameRecordDlg::CGameRecordDlg(CEnvoyView& view, QWidget* parent)
-    : QDialog(parent),
+    : QDockWidget(parent),
       m_view(view),
       m_list(new QListWidget(this)),
       m_text(new QPlainTextEdit(this)),
       m_goTo(new QPushButton(tr("&Go to This Step"), this)),
       m_save(new QPushButton(tr("Save Record..."), this)) {
     setWindowTitle(tr("Game Record"));
-    auto* layout = new QVBoxLayout(this);
+    setObjectName(QStringLiteral("GameRecord"));
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_list, 1);
     m_text->setReadOnly(true);
     layout->addWidget(m_text, 2);
@@ -63,16 +66,38 @@ CGameRecordDlg::CGameRecordDlg(CEnvoyView& view, QWidget* parent)
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { GoToChosenStep(); });
     connect(m_goTo, &QPushButton::clicked, this, [this] { GoToChosenStep(); });
     connect(m_save, &QPushButton::clicked, this, [this] { SaveRecordAs(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+            HideDockBesideMap(*window, *this);
+        } else {
+            hide();
+        }
+    });
+    setWidget(content);
     Refresh();
-    resize(DialogSize(260, 260));
-    PlaceOnScreen(*this, DialogUnits(0, 0));
+}
+
+// The number of steps, the position shown and the last step's line tell every change play
+// makes: a step taken, undone, redone or replaced, a move to another step.
+std::string CGameRecordDlg::HistoryMark() const {
+    const auto& history = m_view.Document().History();
+    std::string mark = std::to_string(history.StepCount()) + ':' + std::to_string(history.Cursor());
+    if (!history.Empty()) {
+        mark += StepListText(history.Step(history.StepCount()));
+    }
+    return mark;
+}
+
+void CGameRecordDlg::RefreshIfChanged() {
+    if (HistoryMark() != m_listedMark) {
+        Refresh();
+    }
 }
 
 // One line for the start and one for each step; the position shown is in bold and chosen.
 void CGameRecordDlg::Refresh() {
     const auto& history = m_view.Document().History();
+    m_listedMark = HistoryMark();
     m_list->clear();
     m_list->addItem(StartText(m_view.Document()));
     for (const auto& step : history.Steps()) {

@@ -1,9 +1,11 @@
 #pragma once
 // The Game Record window: every step of the game's history, the results report of a chosen
-// adjudication, a move to any step in one go, and the whole record written to a text file.
+// adjudication, a move to any step in one go, and the whole record written to a text file. It
+// docks beside the map, which stays in sight and in use while the record is open.
 
-#include <QDialog>
+#include <QDockWidget>
 #include <functional>
+#include <string>
 
 class QListWidget;
 class QPlainTextEdit;
@@ -15,7 +17,7 @@ class CEnvoyView;
 
 namespace envoy::qt {
 
-class CGameRecordDlg : public QDialog {
+class CGameRecordDlg : public QDockWidget {
     Q_OBJECT
 public:
     // Asks for the name of the record file; an empty result cancels.
@@ -32,8 +34,12 @@ public:
     // Writes the record; false (after a message) when the file cannot be written.
     bool SaveRecord(const QString& path);
 
+    // Lists the steps again when the history has changed since they were listed.
+    void RefreshIfChanged();
+
 private:
     void Refresh();
+    std::string HistoryMark() const;
     void ShowChosenStep();
     void GoToChosenStep();
     void SaveRecordAs();
@@ -44,6 +50,7 @@ private:
     QPushButton* m_goTo;
     QPushButton* m_save;
     FileChooser m_chooseFile;
+    std::string m_listedMark;
 };
 
 }  // namespace envoy::qt

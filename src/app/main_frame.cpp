@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -13,12 +12,13 @@
 #include "app/about_dialog.h"
 #include "app/app_images.h"
 #include "app/build_bar.h"
+#include "app/dock_room.h"
 #include "app/game_record_dialog.h"
 #include "app/map_widget.h"
 #include "app/moves_dialog.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
-#include "app/window_placement.h"
+#include "app/window_layout.h"
 #include "game/command_ids.h"
 #include "map/printed_labels.h"
 #include "map/order_overlay.h"
@@ -28,8 +28,6 @@ namespace envoy::qt {
 namespace {
 
 namespace C = envoy::Command;
-
-const QString kShowOrdersKey = QStringLiteral("View/ShowOrders");
 
 // The entry line, followed while a province name is being typed by the letters so far.
 QString EntryPaneText(const std::string& entry, const std::string& typed) {
@@ -64,7 +62,6 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
       m_doc(std::move(dataFiles)),
       m_platform(std::make_unique<QtPlatform>(*this)),
       m_view(m_doc, *m_platform) {
-    setWindowIcon(ProgramIcon());
     m_mapView = new CMapView(m_view, this);
     setCentralWidget(m_mapView);
 
@@ -78,17 +75,19 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
         buildBarActions[static_cast<std::size_t>(i)] = action;
     }
     m_buildBar = new CBuildBar(buildBarActions, this);
+    DockBesideMap(*this, *m_buildBar);
     CreateStatusBar();
 
-    m_mapView->Canvas()->SetOrdersShown(QSettings().value(kShowOrdersKey, true).toBool());
+    m_layout = std::make_unique<WindowLayout>(*this, *m_mapView);
+    m_mapView->Canvas()->SetOrdersShown(m_layout->OrdersShown());
     m_recentFiles.Load();
     RefreshRecentFileMenu();
     m_chooseFile = [this](bool save, const QString& suggestion) {
         return DefaultChooseFile(save, suggestion);
     };
 
-    resize(kMainWindowWidth, kMainWindowHeight);
-    move(0, 0);
+    m_layout->Restore(QSize(kMainWindowWidth, kMainWindowHeight));
+    m_buildBar->hide();  // the game decides when it shows
     m_mapView->setFocus();
     ScheduleIdleUpdate();
 
@@ -310,7 +309,7 @@ void CMainFrame::OnCommand(int id) {
         case kViewShowOrders: {
             const bool shown = !m_mapView->Canvas()->OrdersShown();
             m_mapView->Canvas()->SetOrdersShown(shown);
-            QSettings().setValue(kShowOrdersKey, shown);
+            m_layout->SetOrdersShown(shown);
             break;
         }
         case kFilePrintOrders:
@@ -389,6 +388,9 @@ void CMainFrame::UpdateCommandStates() {
         moves->SetCommandsEnabled(m_view.MovesCommandsEnabled());
     }
     UpdateHistoryTips();
+    if (m_recordDialog != nullptr && m_recordDialog->isVisible()) {
+        m_recordDialog->RefreshIfChanged();
+    }
     SetTextIfChanged(m_entryPane, EntryPaneText(m_view.m_entryText, m_view.m_typedKeys));
     SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(CaptionWithRules(m_view.m_caption, GameRules(m_doc))));
@@ -443,29 +445,6 @@ void CMainFrame::UpdateHistoryTips() {
             action->setStatusTip(status);
         }
     }
-}
-
-void CMainFrame::ShowGameRecord() {
-    CGameRecordDlg record(m_view, this);
-    if (m_chooseRecordFile) {
-        record.SetFileChooser(m_chooseRecordFile);
-    }
-    m_recordDialog = &record;
-    record.exec();
-    m_recordDialog = nullptr;
-}
-
-// The bar's frame starts below the main window's title bar, whose buttons stay free.
-void CMainFrame::PlaceBuildBar() {
-    m_buildBar->adjustSize();  // its size is known before it is first shown
-    PlaceOnScreen(*m_buildBar,
-                  QPoint(frameGeometry().right() + 1 - kBuildBarOffset, geometry().top()));
-}
-
-void CMainFrame::ToggleBuildBar() {
-    const bool show = !m_buildBar->isVisible();
-    PlaceBuildBar();
-    m_buildBar->setVisible(show);
 }
 
 }  // namespace envoy::qt

@@ -28,11 +28,10 @@ class CBuildBar;
 class CGameRecordDlg;
 class CMapView;
 class QtPlatform;
+class WindowLayout;
 
 inline constexpr int kMainWindowWidth = 680;
 inline constexpr int kMainWindowHeight = 725;
-// The Build Bar floats this far left of the main window's right edge, below its title bar.
-inline constexpr int kBuildBarOffset = 308;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -67,8 +66,8 @@ public:
 
     // The idle-time refresh of command states, status-bar panes and title.
     void UpdateCommandStates();
-    // Floats the Build Bar at its place beside the top-right of the main window.
-    void PlaceBuildBar();
+    // Shows the Build Bar docked at its edge of the window, or hides it.
+    void ShowBuildBar(bool show);
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // Asks for the name of the file Save Record writes (the Game Record window's own dialog
     // when unset).
@@ -76,10 +75,11 @@ public:
         m_chooseRecordFile = std::move(chooser);
     }
     // The Game Record window while it is open.
-    CGameRecordDlg* RecordDialog() const { return m_recordDialog; }
+    CGameRecordDlg* RecordDialog() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -106,6 +106,8 @@ private:
     void FilePrintPreview();
     void PrintPage(QPrinter& printer);
     void ToggleBuildBar();
+    // Remembers the window's size, place, docks and zoom for the next run.
+    void SaveLayout();
     void ShowFrameworkMessage(const QString& text);
     void ShowIdleMessage();
     QString DefaultChooseFile(bool save, const QString& suggestion);
@@ -128,6 +130,7 @@ private:
     FileChooser m_chooseFile;
     std::function<QString(const QString&)> m_chooseRecordFile;
     CGameRecordDlg* m_recordDialog = nullptr;
+    std::unique_ptr<WindowLayout> m_layout;
     RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;

@@ -157,6 +157,7 @@ QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (MayReplaceGame()) {
+        SaveLayout();
         event->accept();
     } else {
         event->ignore();

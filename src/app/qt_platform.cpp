@@ -7,6 +7,7 @@
 #include "app/build_bar.h"
 #include "app/build_game_dialog.h"
 #include "app/coast_dialog.h"
+#include "app/dock_room.h"
 #include "app/main_frame.h"
 #include "app/map_widget.h"
 #include "app/moves_dialog.h"
@@ -78,8 +79,7 @@ bool QtPlatform::IsBuildBarVisible() const {
 }
 
 void QtPlatform::PlaceAndShowBuildBar(bool show) {
-    m_frame.PlaceBuildBar();
-    m_frame.BuildBar()->setVisible(show);
+    m_frame.ShowBuildBar(show);
 }
 
 MovesDialog* QtPlatform::CreateMovesDialog() {
@@ -99,7 +99,8 @@ void QtPlatform::DestroyMovesDialog(MovesDialog* dialog) {
 
 BuildGameDialog* QtPlatform::CreateBuildGameDialog(int seasonIndex, int yearIndex) {
     auto* dialog = new CBuildGameDlg(m_frame.View(), seasonIndex, yearIndex, &m_frame);
-    dialog->show();
+    DockBesideMap(m_frame, *dialog);
+    ShowDockBesideMap(m_frame, *dialog);
     return dialog;
 }
 

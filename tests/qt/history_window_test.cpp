@@ -93,44 +93,42 @@ private slots:
         QVERIFY(!Frame().Action(C::kBack)->isEnabled());
     }
 
+    // The record docks beside the map and follows the game while it is open.
     void theRecordShowsAReportGoesToAStepAndSavesTheRecord() {
         AdjudicateSpring();
         const QString path = m_folder.filePath(QStringLiteral("record.txt"));
         Frame().SetRecordFileChooser([&path](const QString&) { return path; });
-        QStringList rows;
-        QString report;
-        bool saved = false;
-        ModalWatcher watcher;
-        watcher.answerDialog = [&](QDialog& dialog) {
-            auto* record = qobject_cast<qt::CGameRecordDlg*>(&dialog);
-            if (record == nullptr) {
-                dialog.reject();
-                return;
-            }
-            QListWidget* list = record->StepList();
-            for (int i = 0; i < list->count(); ++i) {
-                rows << list->item(i)->text();
-            }
-            list->setCurrentRow(1);
-            report = record->StepText()->toPlainText();
-            QVERIFY(!record->GoToButton()->isEnabled());  // the position shown
-            list->setCurrentRow(0);
-            QTest::mouseClick(record->GoToButton(), Qt::LeftButton);
-            QTest::mouseClick(record->SaveButton(), Qt::LeftButton);
-            saved = QFile::exists(path);
-            record->accept();
-        };
         Frame().OnCommand(C::kGameRecord);
+        Idle();
+        qt::CGameRecordDlg* record = Frame().RecordDialog();
+        QVERIFY(record != nullptr && !record->isFloating());
+        QListWidget* list = record->StepList();
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) {
+            rows << list->item(i)->text();
+        }
         QCOMPARE(rows, (QStringList{QStringLiteral("Start: Spring 1901"),
                                     QStringLiteral("Spring 1901 adjudicated; Fall 1901 begins")}));
+        list->setCurrentRow(1);
+        const QString report = record->StepText()->toPlainText();
         QVERIFY(report.startsWith(QStringLiteral("Turkey:\n")));
         QVERIFY(report.contains(QStringLiteral("Vie - Gal   YES")));
+        QVERIFY(!record->GoToButton()->isEnabled());  // the position shown
+        list->setCurrentRow(0);
+        QTest::mouseClick(record->GoToButton(), Qt::LeftButton);
+        Idle();
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
         QCOMPARE(View().m_orderCount, 2);
-        QVERIFY(saved);
+        QTest::mouseClick(record->SaveButton(), Qt::LeftButton);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("Spring 1901\r\n===========\r\nOrders:\r\n  Vie - Gal\r\n"));
+
+        // Forward with the record open: the record shows the step it has gone to.
+        Key("Ctrl+Y");
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Fall 1901"));
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(list->item(1)->font().bold());
     }
 };
 

@@ -150,6 +150,8 @@ private slots:
         QCOMPARE(bar.Button(0)->toolTip(), QStringLiteral("Turkish Army"));
         QCOMPARE(bar.Button(8)->toolTip(), QStringLiteral("Russian Fleet"));
         QCOMPARE(bar.Button(20)->toolTip(), QStringLiteral("Austrian SC"));
+        Frame().BuildBar()->setFloating(true);  // floating, or docked at the top or the foot
+        Idle();
         QCOMPARE(bar.Button(7)->x(), bar.Button(0)->x());
         QVERIFY(bar.Button(7)->y() > bar.Button(6)->y());
         QCOMPARE(bar.Button(6)->y(), bar.Button(0)->y());
@@ -322,17 +324,24 @@ private slots:
         QCOMPARE(Frame().windowTitle(), QStringLiteral("Untitled - Envoy"));
     }
 
+    // The bar comes back docked at its edge of the window, wherever the user had floated it.
     void buildBarToggledTwice() {
         qt::CBuildBar* bar = Frame().BuildBar();
-        const QPoint place(Frame().frameGeometry().right() + 1 - 308, Frame().geometry().top());
         Frame().OnCommand(C::kBuildBar);
         Idle();
         QVERIFY(bar->isVisible());
-        QCOMPARE(bar->pos(), place);
+        QVERIFY(!bar->isFloating());
+        QCOMPARE(Frame().dockWidgetArea(bar), Qt::RightDockWidgetArea);
         QVERIFY(Frame().Action(C::kBuildBar)->isChecked());
+        // At the side, one power a row: its army, fleet and centre.
+        QCOMPARE(bar->Button(7)->y(), bar->Button(0)->y());
+        QCOMPARE(bar->Button(14)->y(), bar->Button(0)->y());
+        QVERIFY(bar->Button(1)->y() > bar->Button(0)->y());
 
-        bar->move(20, 400);         // dragged away by the user
+        bar->setFloating(true);  // dragged away by the user
+        bar->move(20, 400);
         View().ShowBuildBar(true);  // already shown: it stays where it is
+        QVERIFY(bar->isFloating());
         QCOMPARE(bar->pos(), QPoint(20, 400));
 
         Frame().OnCommand(C::kBuildBar);
@@ -341,7 +350,7 @@ private slots:
         QVERIFY(!Frame().Action(C::kBuildBar)->isChecked());
         Frame().OnCommand(C::kBuildBar);
         QVERIFY(bar->isVisible());
-        QCOMPARE(bar->pos(), place);
+        QVERIFY(!bar->isFloating());
     }
 
     void helpKeysAndCommandsOpenTheTextWindow() {

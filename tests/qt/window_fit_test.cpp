@@ -54,8 +54,7 @@ private slots:
         }
     }
 
-    // The editor's windows show whole, title bars included, and the Build Bar leaves the main
-    // window's title bar (and its buttons) free.
+    // The editor's windows are docked inside the main window, which shows whole.
     void editorWindowsAppearWholeOnTheScreen() {
         auto frame = qt::StartEnvoy({}, BuildDataFiles());
         QVERIFY(frame);
@@ -63,14 +62,13 @@ private slots:
         frame->OnCommand(Command::kBuild);
         auto* dialog = dynamic_cast<qt::CBuildGameDlg*>(frame->View().m_pBuildGameDlg);
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
         qt::CBuildBar* bar = frame->BuildBar();
-        QVERIFY(QTest::qWaitForWindowExposed(bar));
         Idle();
+        QVERIFY(dialog->isVisible() && bar->isVisible());
+        QVERIFY(!dialog->isFloating() && !bar->isFloating());
         const QRect area = frame->screen()->availableGeometry();
-        QVERIFY2(area.contains(dialog->frameGeometry()), "Building Game");
-        QVERIFY2(area.contains(bar->frameGeometry()), "Build Bar");
-        QVERIFY(bar->frameGeometry().top() >= frame->geometry().top());
+        QVERIFY2(area.contains(frame->frameGeometry()), "main window");
+        frame->View().CancelBuilding();
     }
 
     // The Moves window opens to the right of the map, or as far right as the screen lets it.
