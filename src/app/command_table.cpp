@@ -24,6 +24,8 @@ constexpr std::array kFixedCommands = {
     CommandInfo{C::kPrintPreview, "Print Pre&view", "", "Show the map as it will be printed"},
     CommandInfo{kFilePrintOrders, "Print o&rders", "", "Print the orders on the map as well",
                 "", -1, true},
+    CommandInfo{kFileExportPicture, "&Export Picture...", "",
+                "Save the map as it is shown as a picture, to post a turn"},
     CommandInfo{C::kExit, "E&xit", "", "Quit Envoy; asks whether to save the game"},
     CommandInfo{kViewToolBar, "&Toolbar", "", "Show or hide the toolbar", "", -1, true},
     CommandInfo{kViewStatusBar, "&Status Bar", "", "Show or hide the status bar", "", -1, true},

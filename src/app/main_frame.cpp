@@ -170,7 +170,8 @@ void CMainFrame::CreateMenus() {
         m_fileMenu->addAction(Action(id));
     }
     m_fileMenu->addSeparator();
-    for (int id : {C::kSave, C::kSaveAs, C::kPrint, kFilePrintOrders, C::kPrintPreview}) {
+    for (int id : {C::kSave, C::kSaveAs, C::kPrint, kFilePrintOrders, C::kPrintPreview,
+                   kFileExportPicture}) {
         m_fileMenu->addAction(Action(id));
     }
     m_recentSeparator = m_fileMenu->addSeparator();
@@ -293,6 +294,9 @@ void CMainFrame::OnCommand(int id) {
             break;
         case C::kPrintPreview:
             FilePrintPreview();
+            break;
+        case kFileExportPicture:
+            ExportPicture();
             break;
         case C::kExit:
             close();

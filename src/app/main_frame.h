@@ -69,6 +69,10 @@ public:
     // Shows the Build Bar docked at its edge of the window, or hides it.
     void ShowBuildBar(bool show);
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Asks for the name of the picture Export Picture writes (a file dialog when unset).
+    void SetPictureFileChooser(std::function<QString(const QString&)> chooser) {
+        m_choosePictureFile = std::move(chooser);
+    }
     // Asks for the name of the file Save Record writes (the Game Record window's own dialog
     // when unset).
     void SetRecordFileChooser(std::function<QString(const QString&)> chooser) {
@@ -105,6 +109,7 @@ private:
     void FilePrint();
     void FilePrintPreview();
     void PrintPage(QPrinter& printer);
+    void ExportPicture();
     void ToggleBuildBar();
     // Remembers the window's size, place, docks and zoom for the next run.
     void SaveLayout();
@@ -129,6 +134,7 @@ private:
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
     std::function<QString(const QString&)> m_chooseRecordFile;
+    std::function<QString(const QString&)> m_choosePictureFile;
     CGameRecordDlg* m_recordDialog = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
     RulesMenu* m_rulesMenu = nullptr;

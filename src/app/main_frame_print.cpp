@@ -1,26 +1,32 @@
-// Printing and print preview: one page, map pixels unscaled at screen resolution, no order
-// numbers; the drawn orders only when "Print orders" is checked.
-#include <QPainter>
+// Printing, print preview and Export Picture. A page holds a title line and the map fitted to
+// it, drawn from the map's shapes at the printer's resolution, landscape for the wide map, no
+// order numbers; the drawn orders and their results only when "Print orders" is checked. The
+// exported picture is the map as the window shows it, at its zoom.
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "app/main_frame.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/overlay_painter.h"
+#include "app/map_widget.h"
+#include "app/printed_page.h"
+#include "app/qt_text.h"
+#include "game/file_io.h"
 
 namespace envoy::qt {
 
 void CMainFrame::PrintPage(QPrinter& printer) {
     QPainter painter(&printer);
-    PaintMap(painter, m_view, PaintTarget::Printer);
-    if (m_printsOrders) {
-        PaintOrderOverlay(painter, m_view, PaintTarget::Printer);
-    }
+    PaintPage(painter, QRectF(painter.viewport()), m_view, PageTitle(m_view, m_doc),
+              m_printsOrders);
 }
 
 void CMainFrame::FilePrint() {
-    QPrinter printer(QPrinter::ScreenResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(MapOrientation());
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() == QDialog::Accepted) {
@@ -29,7 +35,8 @@ void CMainFrame::FilePrint() {
 }
 
 void CMainFrame::FilePrintPreview() {
-    QPrinter printer(QPrinter::ScreenResolution);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(MapOrientation());
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { PrintPage(*target); });
@@ -37,6 +44,35 @@ void CMainFrame::FilePrintPreview() {
     // place so that the map on the page can be read.
     preview.setGeometry(geometry());
     preview.exec();
+}
+
+// The picture goes to a .png file of its own, written whole or not at all: never over the game.
+void CMainFrame::ExportPicture() {
+    std::filesystem::path game = m_doc.PathName();
+    const QString suggestion =
+        game.empty() ? QDir::current().filePath(QStringLiteral("Untitled.png"))
+                     : QString::fromStdString(game.replace_extension(".png").string());
+    QString path = m_choosePictureFile
+                       ? m_choosePictureFile(suggestion)
+                       : QFileDialog::getSaveFileName(this, tr("Export Picture"), suggestion,
+                                                      tr("PNG pictures (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".png");
+    }
+    const QImage picture = RenderMapPicture(m_view, std::max(1.0, m_mapView->Canvas()->Scale()),
+                                            m_mapView->Canvas()->OrdersShown());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG") ||
+        !WriteFileAtomically(std::filesystem::path(path.toStdString()),
+                             std::vector<std::uint8_t>(png.begin(), png.end()))) {
+        QMessageBox::warning(this, QString::fromLatin1(kMessageCaption),
+                             tr("The picture could not be written to %1.").arg(path));
+    }
 }
 
 }  // namespace envoy::qt

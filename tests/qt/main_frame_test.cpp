@@ -63,7 +63,7 @@ private slots:
         file.removeAll(QString());  // the unused places of the recent-file list
         QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
                                     "Save &As...", "&Print...", "Print o&rders",
-                                    "Print Pre&view", "-",
+                                    "Print Pre&view", "&Export Picture...", "-",
                                     "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menu(1)),
                  QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "Show &Orders", "-",
