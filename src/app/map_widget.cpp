@@ -48,17 +48,15 @@ void MapCanvas::UpdateMapRect(const QRect& mapRect) {
 // Everything below the scale is drawn in map coordinates; the pictures come at the density of
 // the screen's pixels, so that a zoomed or high-density view stays sharp. At one device pixel
 // per map pixel the map is its embedded picture; at any other density it is drawn from its
-// shapes, only as far as it is exposed.
+// shapes, only the part in sight.
 void MapCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
     const double density = m_scale * ratio;
     if (density == 1.0) {
-        m_tiles = MapTiles();
+        m_zoomedMap = VisibleMapPicture();
     } else {
-        m_tiles.Paint(painter, event->rect(), m_scale, ratio);
-        const int margin = MapTiles::kTileSize;
-        m_tiles.KeepOnly(visibleRegion().boundingRect().adjusted(-margin, -margin, margin, margin));
+        m_zoomedMap.Paint(painter, event->rect(), visibleRegion().boundingRect(), m_scale, ratio);
     }
     painter.scale(m_scale, m_scale);
     if (density == 1.0) {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "map/qt/map_tiles.h"
 #include "map/qt/scaled_pictures.h"
+#include "map/qt/visible_map.h"
 #include "map/zoom_steps.h"
 
 namespace envoy {
@@ -63,7 +63,7 @@ private:
     bool m_showsProvinceCursor = false;
     double m_scale = kActualSize;
     ScaledMapPictures m_pictures;
-    MapTiles m_tiles;
+    VisibleMapPicture m_zoomedMap;
     bool m_ordersShown = true;
 };
 

@@ -9,7 +9,7 @@
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
 #include "map/qt/map_painter.h"
-#include "map/qt/map_tiles.h"
+#include "map/qt/visible_map.h"
 #include "map/qt/overlay_painter.h"
 
 namespace envoy::qt {

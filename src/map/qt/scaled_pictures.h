@@ -1,7 +1,7 @@
 #pragma once
 // The unit icons of the map display at the density the screen asks for: device pixels per map
-// pixel, the zoom times the screen's device-pixel ratio. The map picture itself is drawn in
-// tiles (map_tiles.h) at any density but one.
+// pixel, the zoom times the screen's device-pixel ratio. The map picture itself is drawn from
+// its shapes (visible_map.h) at any density but one.
 
 #include "map/qt/map_painter.h"
 

@@ -1,0 +1,80 @@
+#include "map/qt/visible_map.h"
+
+#include <QFile>
+#include <sstream>
+
+#include "game/start_position_source.h"
+#include "map/map_tables.h"
+#include "map/qt/map_painter.h"
+
+namespace envoy::qt {
+namespace {
+
+std::istringstream ReadResource(const char* name) {
+    QFile file(QStringLiteral(":/envoy/") + QString::fromLatin1(name));
+    file.open(QIODevice::ReadOnly);
+    return std::istringstream(file.readAll().toStdString());
+}
+
+// Only a broken build lacks the sources; the map then shows as bare land rather than not at all.
+art::MapDrawing ReadMapDrawing() {
+    MapPictures::Get();  // registers the pictures' resources
+    auto mapIn = ReadResource("europe.txt");
+    auto startIn = ReadResource("start_position.txt");
+    const auto map = ParseMapGeometry(mapIn);
+    const auto start = ParseStartPosition(startIn);
+    if (map.geometry && start.state) {
+        return art::MapDrawing(*map.geometry, *start.state, CentreSquares());
+    }
+    return art::MapDrawing(MapGeometry{}, GameState{}, {});
+}
+
+}  // namespace
+
+const art::MapDrawing& EmbeddedMapDrawing() {
+    static const art::MapDrawing kDrawing = ReadMapDrawing();
+    return kDrawing;
+}
+
+void VisibleMapPicture::Paint(QPainter& painter, const QRect& exposed, const QRect& visible,
+                              double scale, double pixelRatio) {
+    // A new scale draws what is in sight only, the step being what the user waits for; the
+    // margin comes with the first scroll out of it.
+    const bool rescaled = scale != m_scale || pixelRatio != m_pixelRatio;
+    if (rescaled) {
+        m_scale = scale;
+        m_pixelRatio = pixelRatio;
+        m_held = QRect();
+    }
+    if (!m_held.contains(exposed)) {
+        const int margin = rescaled ? 0 : kMargin;
+        Render(visible.united(exposed).adjusted(-margin, -margin, margin, margin));
+    }
+    painter.drawImage(m_held.topLeft(), m_picture);
+}
+
+// One pass over the shapes for the whole area: each shape costs the same to set up however
+// little of it shows, so few large pictures draw faster than many small ones.
+void VisibleMapPicture::Render(const QRect& area) {
+    const QRect device = QRectF(area.x() * m_pixelRatio, area.y() * m_pixelRatio,
+                                area.width() * m_pixelRatio, area.height() * m_pixelRatio)
+                             .toAlignedRect();
+    m_picture = QImage(device.size(), QImage::Format_RGB32);
+    m_picture.fill(art::kLandColour);
+    const double density = m_scale * m_pixelRatio;
+    {
+        QPainter painter(&m_picture);
+        painter.translate(-device.x(), -device.y());
+        painter.scale(density, density);
+        EmbeddedMapDrawing().Draw(painter,
+                                  QRectF(device.x() / density, device.y() / density,
+                                         device.width() / density, device.height() / density),
+                                  density);
+    }
+    m_picture.setDevicePixelRatio(m_pixelRatio);
+    m_held = QRectF(device.x() / m_pixelRatio, device.y() / m_pixelRatio,
+                    device.width() / m_pixelRatio, device.height() / m_pixelRatio)
+                 .toRect();
+}
+
+}  // namespace envoy::qt

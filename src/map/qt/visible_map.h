@@ -1,0 +1,40 @@
+#pragma once
+// The map picture of a zoomed view: the part in sight, drawn from the map's outlines at the
+// view's scale in one pass, and after a scroll with a margin so that the next short scroll
+// needs no drawing. Memory follows the size of the window and not the zoom.
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "map/qt/art/map_art.h"
+
+namespace envoy::qt {
+
+// The shapes of the map picture, read once from the sources embedded with the pictures.
+const art::MapDrawing& EmbeddedMapDrawing();
+
+class VisibleMapPicture {
+public:
+    // Canvas pixels drawn beyond the part in sight on every side.
+    static constexpr int kMargin = 128;
+
+    // Draws the map picture under `exposed` (canvas pixels, the painter's own) for a canvas that
+    // shows the map at `scale` on a device of `pixelRatio` device pixels per canvas pixel, of
+    // which `visible` is in sight. What lies outside the picture held is drawn anew, for the
+    // part in sight and its margin.
+    void Paint(QPainter& painter, const QRect& exposed, const QRect& visible, double scale,
+               double pixelRatio);
+    // The canvas rectangle the picture held covers; empty before the first paint.
+    QRect Held() const { return m_held; }
+
+private:
+    void Render(const QRect& area);
+
+    double m_scale = 0.0;
+    double m_pixelRatio = 0.0;
+    QRect m_held;
+    QImage m_picture;
+};
+
+}  // namespace envoy::qt
