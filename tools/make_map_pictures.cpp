@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
     QString qrcText;
     QTextStream qrc(&qrcText);
     qrc << "<RCC>\n  <qresource prefix=\"/envoy\">\n";
+    // The map has a handful of colours: stored with a palette, it decodes in a fraction of the
+    // time a full-colour picture takes, at every start of the program.
     bool ok =
-        Save(envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares()),
+        Save(envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares())
+                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither),
              folder, "map.png", qrc);
     for (int power = 1; power <= envoy::kPowerCount; ++power) {
         ok = ok && Save(envoy::art::RenderUnitIcon(power, envoy::kArmy), folder,

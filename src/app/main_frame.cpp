@@ -70,9 +70,7 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     CreateToolBar();
     std::array<QAction*, CBuildBar::kButtonCount> buildBarActions{};
     for (int i = 0; i < CBuildBar::kButtonCount; ++i) {
-        QAction* action = Action(C::kFirstArmyButton + i);
-        action->setIcon(QIcon(QPixmap::fromImage(BuildBarButtonImage(i))));
-        buildBarActions[static_cast<std::size_t>(i)] = action;
+        buildBarActions[static_cast<std::size_t>(i)] = Action(C::kFirstArmyButton + i);
     }
     m_buildBar = new CBuildBar(buildBarActions, this);
     DockBesideMap(*this, *m_buildBar);

@@ -1,5 +1,7 @@
 // The main window's docks and its place on the screen: the Game Record and the Build Bar
 // beside the map, the window kept inside the available screen once it is framed.
+#include <QAction>
+#include <QLayout>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -8,6 +10,8 @@
 #include "app/game_record_dialog.h"
 #include "app/main_frame.h"
 #include "app/window_layout.h"
+#include "game/command_ids.h"
+#include "map/qt/map_painter.h"
 
 namespace envoy::qt {
 
@@ -38,6 +42,14 @@ CGameRecordDlg* CMainFrame::RecordDialog() const {
 // dragged it.
 void CMainFrame::ShowBuildBar(bool show) {
     if (show && !m_buildBar->isVisible()) {
+        // The buttons' pictures are decoded when the bar is first needed, not at start-up.
+        if (Action(Command::kFirstArmyButton)->icon().isNull()) {
+            for (int i = 0; i < CBuildBar::kButtonCount; ++i) {
+                Action(Command::kFirstArmyButton + i)
+                    ->setIcon(QIcon(QPixmap::fromImage(BuildBarButtonImage(i))));
+            }
+            m_buildBar->widget()->layout()->activate();  // the bar's size with its pictures
+        }
         m_buildBar->setFloating(false);
         ShowDockBesideMap(*this, *m_buildBar);
         m_buildBar->raise();  // in front of the Game Record where they share a tab group
