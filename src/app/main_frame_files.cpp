@@ -11,7 +11,7 @@
 
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
-#include "history/history_archive.h"
+#include "game/left_out.h"
 
 namespace envoy::qt {
 namespace {
@@ -44,8 +44,8 @@ bool CMainFrame::OpenGame(const QString& path) {
             m_recentFiles.Add(path);
             RefreshRecentFileMenu();
             UpdateCommandStates();
-            if (m_doc.HistoryDamaged()) {
-                statusBar()->showMessage(QString::fromLatin1(kHistoryDamaged));
+            if (const auto notice = LeftOutNotice(m_doc.LeftOutOnOpen()); !notice.empty()) {
+                statusBar()->showMessage(ToQt(notice));
             }
             return true;
         case OpenResult::UnexpectedFormat:

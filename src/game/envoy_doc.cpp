@@ -2,9 +2,32 @@
 
 #include "game/game_file.h"
 #include "game/position.h"
+#include "game/rule_set.h"
 #include "history/history_archive.h"
 
 namespace envoy {
+namespace {
+
+// What the reading of a block lost, by the owners of its sections; `kept` is what it gave.
+LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
+    LeftOut lost;
+    for (const auto& tag : reading.lostTags) {
+        if (tag == kHistoryTag) {
+            lost.history = true;
+        } else if (tag == kRuleSetTag) {
+            lost.rules = true;
+        } else if (tag == kRetreatArrivalsTag) {
+            lost.arrivals = true;
+        } else {
+            lost.laterData = true;
+        }
+    }
+    lost.unnamed = reading.lostUnnamed;
+    lost.opensClassic = lost.rules || (lost.unnamed && kept.Find(kRuleSetTag) == nullptr);
+    return lost;
+}
+
+}  // namespace
 
 bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     const auto found = m_dataFiles.Find(kStartPositionFile);
@@ -23,10 +46,11 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
         return false;
     }
     static_cast<GameState&>(*this) = *state;
+    m_retreatArrivals.Clear();
     m_extensions = {};
     m_extensionsStatus = ExtensionStatus::Absent;
+    m_leftOut = {};
     m_history.Clear();
-    m_historyDamaged = false;
     m_path.clear();
     m_title = kUntitled;
     m_modified = false;
@@ -43,11 +67,14 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!state) {
         return OpenResult::UnexpectedFormat;
     }
-    // A damaged block costs its extras, never the game.
+    // A damaged block costs the extras whose own bytes are damaged, never the game.
     ExtensionBlock extensions;
-    m_extensionsStatus = ReadExtensionBlock(std::span(*bytes).subspan(gameLength), extensions);
+    const auto reading = ReadExtensionBlock(std::span(*bytes).subspan(gameLength), extensions);
+    m_extensionsStatus = reading.status;
+    m_leftOut = LeftOutOf(reading, extensions);
     m_extensions = std::move(extensions);
     static_cast<GameState&>(*this) = *state;
+    TakeRetreatArrivalsFromExtensions();
     TakeHistoryFromExtensions();
     m_path = path;
     m_title = path.filename().string();
@@ -63,6 +90,7 @@ void CEnvoyDoc::SettleHistory() {
 
 bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
     SettleHistory();
+    WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
@@ -81,9 +109,28 @@ bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
     return true;
 }
 
+void CEnvoyDoc::StartNewHistory() {
+    m_history.Clear();
+    m_extensions.Remove(kHistoryTag);
+}
+
+void CEnvoyDoc::TakeRetreatArrivalsFromExtensions() {
+    m_retreatArrivals.Clear();
+    const auto* section = m_extensions.Find(kRetreatArrivalsTag);
+    if (section == nullptr) {
+        return;
+    }
+    auto arrivals = DecodeRetreatArrivals(*section, *this);
+    if (arrivals) {
+        m_retreatArrivals = *arrivals;
+        return;
+    }
+    m_leftOut.arrivals = true;
+    m_extensions.Remove(kRetreatArrivalsTag);
+}
+
 void CEnvoyDoc::TakeHistoryFromExtensions() {
     m_history.Clear();
-    m_historyDamaged = false;
     const auto* section = m_extensions.Find(kHistoryTag);
     if (section == nullptr) {
         return;
@@ -94,7 +141,7 @@ void CEnvoyDoc::TakeHistoryFromExtensions() {
         m_history = std::move(*history);
         return;
     }
-    m_historyDamaged = true;
+    m_leftOut.history = true;
     m_extensions.Remove(kHistoryTag);
 }
 

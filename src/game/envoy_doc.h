@@ -8,6 +8,7 @@
 #include "game/extension_block.h"
 #include "game/file_io.h"
 #include "game/game_state.h"
+#include "game/left_out.h"
 #include "game/platform.h"
 #include "history/game_history.h"
 
@@ -54,6 +55,8 @@ public:
     const ExtensionBlock& Extensions() const { return m_extensions; }
     // How the block of the last Open was found; Absent after New.
     ExtensionStatus ExtensionsStatus() const { return m_extensionsStatus; }
+    // What the last Open left out of the block, section by section; nothing after New.
+    const LeftOut& LeftOutOnOpen() const { return m_leftOut; }
 
     // The steps that led to the game, kept with it in its file. Empty after New; after Open,
     // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
@@ -62,19 +65,22 @@ public:
     // Writes the position of the history's last step when it was recorded without one: the
     // game the document holds, as long as no later step was taken.
     void SettleHistory();
-    bool HistoryDamaged() const { return m_historyDamaged; }
+    bool HistoryDamaged() const { return m_leftOut.history; }
+    // A built position is a new game: its history starts at it, with nothing of the game before.
+    void StartNewHistory();
 
 private:
+    void TakeRetreatArrivalsFromExtensions();
     void TakeHistoryFromExtensions();
 
     DataFiles m_dataFiles;
     ExtensionBlock m_extensions;
     ExtensionStatus m_extensionsStatus = ExtensionStatus::Absent;
+    LeftOut m_leftOut;
     std::filesystem::path m_path;
     std::string m_title = kUntitled;
     bool m_modified = false;
     GameHistory m_history;
-    bool m_historyDamaged = false;
 };
 
 }  // namespace envoy

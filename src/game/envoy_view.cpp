@@ -134,6 +134,7 @@ void CEnvoyView::CopyFromDocument() {
     std::copy_n(m_document.m_buildList.begin() + 1, m_buildCount, m_buildList.begin() + 1);
     std::copy_n(m_document.m_disbandList.begin() + 1, m_disbandCount, m_disbandList.begin() + 1);
     std::copy_n(m_document.m_retreats.begin() + 1, m_retreatCount, m_retreats.begin() + 1);
+    m_retreatArrivals = m_document.m_retreatArrivals;
 
     if (!IsBetweenPhases()) {
         std::fill(m_orderResults.begin() + 1, m_orderResults.end(), 0);
@@ -173,6 +174,7 @@ void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     m_document.m_disbandCount = m_disbandCount;
     m_document.m_orderLineCount = m_orderLineCount;
     std::copy_n(m_retreats.begin() + 1, m_retreatCount, m_document.m_retreats.begin() + 1);
+    m_document.m_retreatArrivals = m_retreatArrivals;
     std::copy_n(m_buildList.begin() + 1, m_buildCount, m_document.m_buildList.begin() + 1);
     std::copy_n(m_disbandList.begin() + 1, m_disbandCount, m_document.m_disbandList.begin() + 1);
     if (IsBetweenPhases()) {
@@ -190,6 +192,7 @@ void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {
     m_year = kFirstYear + yearIndex;
     m_season = seasonRadioIndex == 0 ? kFall : kSpring;
     m_caption = CaptionOf(m_season, m_year, " ");
+    m_retreatArrivals.Clear();  // a built position owes no retreats
     StoreToDocument();
     m_mode = EntryMode::kGetMove;
     m_pBuildGameDlg = nullptr;  // the dialog destroys its own window after this returns

@@ -9,7 +9,10 @@ namespace envoy {
 namespace {
 
 constexpr std::string_view kMagic = "ENVX";
+constexpr std::string_view kSumsTag = "SUMS";
 constexpr std::size_t kTagLength = 4;
+constexpr std::size_t kHeaderLength = kMagic.size() + 8;  // magic, version, payload length
+constexpr std::size_t kChecksumLength = 4;
 
 std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
     std::uint32_t hash = 2166136261u;
@@ -22,6 +25,100 @@ std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
 bool IsTag(std::string_view tag) {
     return tag.size() == kTagLength &&
            std::ranges::all_of(tag, [](char c) { return c > ' ' && c < 127; });
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string AsText(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
+void AppendSection(ArchiveWriter& out, std::string_view tag, std::span<const std::uint8_t> bytes) {
+    out.Raw(AsBytes(tag));
+    out.Int(static_cast<int32>(bytes.size()));
+    out.Raw(bytes);
+}
+
+// One section as it lies in a payload: its bytes, or none when the payload ends inside them.
+struct FramedSection {
+    std::string tag;
+    std::optional<std::span<const std::uint8_t>> bytes;
+};
+
+// The sections of a payload in the order they lie, up to the first whose tag and length cannot
+// be read (`broken`): past it nothing can be told apart.
+struct Framing {
+    std::vector<FramedSection> sections;
+    bool broken = false;
+};
+
+Framing FrameSections(std::span<const std::uint8_t> payload) {
+    Framing framing;
+    ArchiveReader in(payload);
+    while (in.Position() < payload.size()) {
+        const auto tag = in.Raw(kTagLength);
+        const auto size = in.Int();
+        if (!tag || !in.Ok() || size < 0 || !IsTag(AsText(*tag))) {
+            framing.broken = true;
+            break;
+        }
+        framing.sections.push_back({AsText(*tag), in.Raw(static_cast<std::size_t>(size))});
+        if (!in.Ok()) {
+            break;
+        }
+    }
+    return framing;
+}
+
+struct SectionSum {
+    std::string tag;
+    std::size_t length = 0;
+    std::uint32_t sum = 0;
+};
+
+std::vector<std::uint8_t> EncodeSums(const std::vector<ExtensionSection>& sections) {
+    ArchiveWriter out;
+    out.Int(static_cast<int32>(sections.size()));
+    for (const auto& section : sections) {
+        out.Raw(AsBytes(section.tag));
+        out.Int(static_cast<int32>(section.bytes.size()));
+        out.Int(static_cast<int32>(Fnv1a(section.bytes)));
+    }
+    out.Int(static_cast<int32>(Fnv1a(out.View())));
+    return std::move(out).Bytes();
+}
+
+std::optional<std::vector<SectionSum>> DecodeSums(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kEntryLength = kTagLength + 8;
+    ArchiveReader in(bytes);
+    const int32 count = in.Int();
+    if (!in.Ok() || count < 0 ||
+        static_cast<std::size_t>(count) > bytes.size() / kEntryLength) {
+        return std::nullopt;
+    }
+    std::vector<SectionSum> sums;
+    for (int32 i = 0; i < count && in.Ok(); ++i) {
+        const auto tag = in.Raw(kTagLength);
+        const int32 length = in.Int();
+        const auto sum = static_cast<std::uint32_t>(in.Int());
+        if (tag && length >= 0) {
+            sums.push_back({AsText(*tag), static_cast<std::size_t>(length), sum});
+        }
+    }
+    const std::size_t covered = in.Position();
+    const auto own = static_cast<std::uint32_t>(in.Int());
+    if (!in.Ok() || in.Position() != bytes.size() || own != Fnv1a(bytes.first(covered)) ||
+        sums.size() != static_cast<std::size_t>(count)) {
+        return std::nullopt;
+    }
+    return sums;
+}
+
+bool Vouches(const std::vector<SectionSum>& sums, const FramedSection& section) {
+    return std::ranges::any_of(sums, [&](const SectionSum& s) {
+        return s.tag == section.tag && s.length == section.bytes->size() &&
+               s.sum == Fnv1a(*section.bytes);
+    });
 }
 
 }  // namespace
@@ -45,17 +142,22 @@ void ExtensionBlock::Remove(std::string_view tag) {
 }
 
 std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
-    if (block.Empty()) {
+    std::vector<ExtensionSection> sections;
+    std::ranges::copy_if(block.Sections(), std::back_inserter(sections),
+                         [](const ExtensionSection& s) { return s.tag != kSumsTag; });
+    if (sections.empty()) {
         return {};
     }
     ArchiveWriter payload;
-    for (const auto& section : block.Sections()) {
-        payload.Raw({reinterpret_cast<const std::uint8_t*>(section.tag.data()), kTagLength});
-        payload.Int(static_cast<int32>(section.bytes.size()));
-        payload.Raw(section.bytes);
+    // With a single section the block's own checksum says all there is to say.
+    if (sections.size() >= 2) {
+        AppendSection(payload, kSumsTag, EncodeSums(sections));
+    }
+    for (const auto& section : sections) {
+        AppendSection(payload, section.tag, section.bytes);
     }
     ArchiveWriter out;
-    out.Raw({reinterpret_cast<const std::uint8_t*>(kMagic.data()), kMagic.size()});
+    out.Raw(AsBytes(kMagic));
     out.Int(kExtensionBlockVersion);
     out.Int(static_cast<int32>(payload.View().size()));
     out.Raw(payload.View());
@@ -63,46 +165,55 @@ std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
     return std::move(out).Bytes();
 }
 
-ExtensionStatus ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out) {
+ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out) {
     out = {};
+    ExtensionReading reading;
     if (trailing.empty()) {
-        return ExtensionStatus::Absent;
+        return reading;
     }
-    ArchiveReader reader(trailing);
-    const auto magic = reader.Raw(kMagic.size());
-    if (!magic ||
-        std::string_view(reinterpret_cast<const char*>(magic->data()), magic->size()) != kMagic) {
-        return ExtensionStatus::Damaged;
+    reading.status = ExtensionStatus::Damaged;
+    ArchiveReader header(trailing);
+    const auto magic = header.Raw(kMagic.size());
+    const auto version = header.Int();
+    const auto length = header.Int();
+    if (!magic || AsText(*magic) != kMagic || !header.Ok() || version != kExtensionBlockVersion ||
+        length < 0) {
+        reading.lostUnnamed = true;
+        return reading;
     }
-    const auto version = reader.Int();
-    const auto length = reader.Int();
-    if (!reader.Ok() || version != kExtensionBlockVersion || length < 0) {
-        return ExtensionStatus::Damaged;
-    }
-    const auto payload = reader.Raw(static_cast<std::size_t>(length));
-    const auto checksum = static_cast<std::uint32_t>(reader.Int());
+    const std::size_t available = trailing.size() - kHeaderLength;
+    const auto payload =
+        trailing.subspan(kHeaderLength, std::min(static_cast<std::size_t>(length), available));
     // Bytes after the block mean it is not what this program wrote.
-    if (!payload || !reader.Ok() || reader.Position() != trailing.size() ||
-        checksum != Fnv1a(*payload)) {
-        return ExtensionStatus::Damaged;
+    const bool whole = available == payload.size() + kChecksumLength;
+    ArchiveReader tail(trailing.subspan(kHeaderLength + payload.size()));
+    const bool intact = whole && static_cast<std::uint32_t>(tail.Int()) == Fnv1a(payload);
+
+    const auto framing = FrameSections(payload);
+    std::optional<std::vector<SectionSum>> sums;
+    if (!intact && !framing.sections.empty() && framing.sections.front().tag == kSumsTag &&
+        framing.sections.front().bytes) {
+        sums = DecodeSums(*framing.sections.front().bytes);
     }
-    ArchiveReader sections(*payload);
-    ExtensionBlock block;
-    while (sections.Position() < payload->size()) {
-        const auto tag = sections.Raw(kTagLength);
-        const auto size = sections.Int();
-        if (!tag || !sections.Ok() || size < 0) {
-            return ExtensionStatus::Damaged;
+    for (const auto& section : framing.sections) {
+        if (section.tag == kSumsTag) {
+            continue;
         }
-        const auto bytes = sections.Raw(static_cast<std::size_t>(size));
-        const std::string tagText(tag->begin(), tag->end());
-        if (!bytes || !IsTag(tagText) || block.Find(tagText)) {
-            return ExtensionStatus::Damaged;
+        const bool sound = section.bytes && (intact || (sums && Vouches(*sums, section)));
+        if (!sound || out.Find(section.tag) != nullptr) {
+            reading.lostTags.push_back(section.tag);
+            continue;
         }
-        block.Set(tagText, {bytes->begin(), bytes->end()});
+        out.Set(section.tag, {section.bytes->begin(), section.bytes->end()});
     }
-    out = std::move(block);
-    return ExtensionStatus::Read;
+    // A payload cut short may have held more sections than the cut left a trace of; bytes after
+    // the block hold something nobody can tell.
+    const bool cut = static_cast<std::size_t>(length) > available;
+    reading.lostUnnamed = framing.broken || cut || available > payload.size() + kChecksumLength;
+    if (intact && reading.lostTags.empty() && !reading.lostUnnamed) {
+        reading.status = ExtensionStatus::Read;
+    }
+    return reading;
 }
 
 }  // namespace envoy

@@ -6,6 +6,11 @@
 // FNV-1a checksum of the payload. The payload is a run of sections, each a four-character tag,
 // an int32 length and that many bytes. Sections this version does not know are kept as read and
 // written back, so data of a newer Envoy survive a save by an older one.
+//
+// A block of two or more sections starts with a "SUMS" section: for every other section its tag,
+// length and checksum, then a checksum of its own. Readers that do not know it keep it like any
+// other section; this one uses it only when the block's checksum fails, to keep each section
+// whose own bytes are sound.
 
 #include <cstdint>
 #include <span>
@@ -38,15 +43,23 @@ private:
 
 enum class ExtensionStatus { Absent, Read, Damaged };
 
+// How a block was found, and when it was damaged what of it was left out.
+struct ExtensionReading {
+    ExtensionStatus status = ExtensionStatus::Absent;
+    std::vector<std::string> lostTags;  // sections whose tag could be read but not their bytes
+    bool lostUnnamed = false;  // bytes that could not be read far enough to tell what they held
+    bool operator==(const ExtensionReading&) const = default;
+};
+
 inline constexpr std::int32_t kExtensionBlockVersion = 1;
 
 // The block as bytes to append after the game: none at all when it has no section, so a game
 // without extras is written exactly in the plain format.
 std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block);
 
-// Reads the bytes that follow the game's last item. `out` is left empty unless the result is
-// Read. Anything other than a whole, intact block of a version this program reads is Damaged,
-// except no bytes at all (Absent).
-ExtensionStatus ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out);
+// Reads the bytes that follow the game's last item into `out`. Anything other than a whole,
+// intact block of a version this program reads is Damaged, except no bytes at all (Absent); a
+// damaged block still gives the sections that its "SUMS" section vouches for.
+ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out);
 
 }  // namespace envoy

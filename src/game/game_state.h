@@ -1,12 +1,14 @@
 #pragma once
-// The state of one game at one moment: what a game file stores. The document holds the saved
-// copy and the view a working copy under the same member names.
+// The state of one game at one moment: what a game file stores, and what a retreat phase of the
+// standard rules remembers beside it. The document holds the saved copy and the view a working
+// copy under the same member names.
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "game/records.h"
+#include "game/retreat_arrivals.h"
 
 namespace envoy {
 
@@ -24,6 +26,8 @@ struct GameState {
     std::array<int32, kMaxDisbandEntries + 1> m_disbandList{};
     std::array<int32, kMaxOrderLines + 1> m_orderResults{};
     std::array<std::string, kMaxOrderLines + 1> m_orderLines{};
+    // Not in the game file: the extension block keeps it (see retreat_arrivals.h).
+    RetreatArrivals m_retreatArrivals;
 
     // The first province 1..75 whose abbreviation equals the text exactly, or 0.
     int FindProvince(std::string_view abbrev) const;

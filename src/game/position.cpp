@@ -23,6 +23,7 @@ struct Counts {
 // (a value that did not fit would be one no game file can hold either). The history keeps
 // hundreds of positions, each a fraction of its game file.
 using Byte = std::uint8_t;
+constexpr Byte kClashedBit = 0x80;  // above every province number
 
 // A province's stored fields in the order of ProvinceRecord, its neighbour list left out: only
 // the lists of the provinces with two coasts are kept, because play rewrites no other. The rest
@@ -190,6 +191,9 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     for (std::size_t k = 1; k <= lineCount; ++k) {
         size += state.m_orderLines[k].size();
     }
+    const auto& arrivals = state.m_retreatArrivals;
+    const std::size_t arrivalCount = arrivals.arrived.count() + arrivals.clashed.count();
+    size += 1 + arrivalCount;
 
     Writer out(size);
     out.Value(counts);
@@ -213,6 +217,13 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
         const auto& line = state.m_orderLines[k];
         out.Value(static_cast<std::uint32_t>(line.size()));
         out.Values(line.data(), line.size());
+    }
+    // Each province a retreat went to, its number with the top bit set where retreats clashed.
+    out.Value(static_cast<Byte>(arrivalCount));
+    for (int p = 1; arrivalCount != 0 && p <= kProvinceCount; ++p) {
+        if (arrivals.arrived[p] || arrivals.clashed[p]) {
+            out.Value(static_cast<Byte>(p | (arrivals.clashed[p] ? kClashedBit : 0)));
+        }
     }
     return std::move(out).Bytes();
 }
@@ -294,12 +305,33 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
             return std::nullopt;
         }
     }
+    Byte arrivalCount = 0;
+    if (!in.Value(arrivalCount)) {
+        return std::nullopt;
+    }
+    RetreatArrivals arrivals;
+    for (int i = 0; i < arrivalCount; ++i) {
+        Byte value = 0;
+        if (!in.Value(value)) {
+            return std::nullopt;
+        }
+        const int p = value & ~kClashedBit;
+        if (p < 1 || p > kProvinceCount) {
+            return std::nullopt;
+        }
+        ((value & kClashedBit) != 0 ? arrivals.clashed : arrivals.arrived).set(p);
+    }
     if (!in.AtEnd()) {
         return std::nullopt;
     }
     // Every other rule on the values is the game file's: a position is a game that its reader
     // would take.
-    return ReadGameFile(WriteGameFile(state), game);
+    auto read = ReadGameFile(WriteGameFile(state), game);
+    if (!read || !FitsGame(arrivals, *read)) {
+        return std::nullopt;
+    }
+    read->m_retreatArrivals = arrivals;
+    return read;
 }
 
 bool SameMap(const GameState& a, const GameState& b) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/archive.h"
+#include "game/extension_block.h"
 #include "game/game_file.h"
 #include "game/position.h"
 
@@ -18,12 +19,29 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 
 std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// The stored game as a position of `game`, or nothing when it is no game or another map's.
+// The stored game as a position of `game`, or nothing when it is no game or another map's. What
+// a retreat phase remembers follows the game as it follows a game in a file.
 std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
                                                     const GameState& game) {
-    const auto read = ReadGameFile(AsBytes(stored));
+    const auto bytes = AsBytes(stored);
+    std::size_t gameLength = 0;
+    auto read = ReadGameFile(bytes, {}, &gameLength);
     if (!read || !SameMap(*read, game)) {
         return std::nullopt;
+    }
+    const auto trailing = std::span(bytes).subspan(gameLength);
+    if (!trailing.empty()) {
+        ExtensionBlock block;
+        if (ReadExtensionBlock(trailing, block).status != ExtensionStatus::Read) {
+            return std::nullopt;
+        }
+        if (const auto* section = block.Find(kRetreatArrivalsTag)) {
+            auto arrivals = DecodeRetreatArrivals(*section, *read);
+            if (!arrivals) {
+                return std::nullopt;
+            }
+            read->m_retreatArrivals = *arrivals;
+        }
     }
     return WritePosition(*read);
 }
@@ -31,7 +49,15 @@ std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
 // A position that cannot be read is written empty, which no reader takes for a game.
 std::string GameFileOf(const std::vector<std::uint8_t>& position, const GameState& game) {
     const auto read = ReadPosition(position, game);
-    return read ? AsText(WriteGameFile(*read)) : std::string();
+    if (!read) {
+        return {};
+    }
+    auto bytes = WriteGameFile(*read);
+    ExtensionBlock block;
+    WriteRetreatArrivals(block, read->m_retreatArrivals);
+    const auto extra = WriteExtensionBlock(block);
+    bytes.insert(bytes.end(), extra.begin(), extra.end());
+    return AsText(bytes);
 }
 
 bool IsKnownKind(int32 kind) {

@@ -16,7 +16,9 @@ inline constexpr const char* kHistoryDamaged =
     "The game's history could not be read and was left out.";
 
 // Every position is written as a whole game file, with the map of `game`, the game the
-// history belongs to: the section reads on its own, whatever the program keeps in memory.
+// history belongs to: the section reads on its own, whatever the program keeps in memory. A
+// position in the middle of a standard retreat phase carries its retreat arrivals in a block
+// after its game, as a file does; a reader of the plain format never looks there.
 std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game);
 
 // Nothing when the bytes are not a whole history of this version whose every position is a

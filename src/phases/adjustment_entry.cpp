@@ -9,8 +9,9 @@
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
-#include "phases/simultaneous_retreats.h"
 #include "phases/prompts.h"
+#include "phases/simultaneous_retreats.h"
+#include "rules/prompt_choices.h"
 
 namespace envoy {
 namespace {
@@ -62,13 +63,6 @@ void RebuildAdjustmentLists(GameState& game) {
     }
 }
 
-bool HasWaterNeighbour(const GameState& game, const ProvinceRecord& province) {
-    const auto end = province.adj.begin() + std::clamp(province.adjCount, 0, kMaxNeighbours);
-    return std::any_of(province.adj.begin(), end, [&game](int32 n) {
-        return n >= 1 && n <= kProvinceCount && game.m_provinces[n].IsWater();
-    });
-}
-
 }  // namespace
 
 void CEnvoyView::EnterRetreat() {
@@ -77,21 +71,11 @@ void CEnvoyView::EnterRetreat() {
         return;
     }
     const RetreatRecord retreat = m_retreats[m_retreatCount];
-    const auto chosen = entry_text::LastThree(m_entryText);
-    const auto options = retreat.options.begin();
-    const auto optionsEnd = options + std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
-    // Options are worked out once for all the season's retreats, so an earlier retreat may have
-    // taken one since; moving in there would wipe that unit off the board behind its count.
-    const bool simultaneous = GameRules(Document()) == RuleSet::kStandard;
-    const auto match = std::find_if(options, optionsEnd, [&](int32 option) {
-        if (option < 1 || option > kProvinceCount || m_provinces[option].abbrev != chosen) {
-            return false;
-        }
-        const auto& province = m_provinces[option];
-        return simultaneous ? simultaneous_retreats::MayRetreatTo(province) : province.IsEmpty();
-    });
+    const RuleSet rules = GameRules(Document());
+    const bool simultaneous = rules == RuleSet::kStandard;
+    const int destination = FindProvince(entry_text::LastThree(m_entryText));
 
-    if (match == optionsEnd) {
+    if (!rules::MayRetreatTo(*this, rules, retreat, destination)) {
         if (!Ask("Illegal Entry. Is this a Disband ?")) {
             m_entryText = prompts::Retreat(*this, retreat);
             NextPhasePrompt();
@@ -108,7 +92,6 @@ void CEnvoyView::EnterRetreat() {
         return;
     }
 
-    const int destination = *match;
     if (simultaneous) {
         simultaneous_retreats::Arrive(*this, retreat, destination);
         m_entryText.clear();
@@ -185,14 +168,8 @@ void CEnvoyView::EnterBuild() {
     }
     const int power = m_buildList[m_buildCount];
     const int province = FindProvince(entry_text::LastThree(m_entryText));
-    auto& record = m_provinces[province];  // province 0: empty, no home power, no neighbours
-    const bool fleet = m_buildCommand >= Command::kFirstFleetButton;
-    // The standard rules build only in a home centre the power still owns.
-    const bool owned =
-        GameRules(Document()) != RuleSet::kStandard || record.scOwner == power;
-    const bool allowed = record.IsEmpty() && record.HomePower() == power && owned &&
-                         (!fleet || HasWaterNeighbour(*this, record));
-    if (!allowed) {
+    const bool fleet = Command::IsFleetButton(m_buildCommand);
+    if (!rules::MayBuildIn(*this, GameRules(Document()), power, fleet ? kFleet : kArmy, province)) {
         if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
             --m_buildCount;
             StoreAndPromptNextPhase();
@@ -201,6 +178,7 @@ void CEnvoyView::EnterBuild() {
         }
         return;
     }
+    auto& record = m_provinces[province];
     ++m_powers[power].unitCount;
     ++m_unitTotal;
     record.unitType = fleet ? kFleet : kArmy;

@@ -95,6 +95,7 @@ void CEnvoyView::AdvanceSeason() {
     for (int p = 1; p <= kProvinceCount; ++p) {
         m_provinces[p].standoff = 0;
     }
+    m_retreatArrivals.Clear();
     if (m_season == kFall) {
         m_season = kSpring;
         // A game file holds no later year: the last one repeats rather than make a game that

@@ -68,6 +68,7 @@ void CEnvoyView::BuildGame() {
         auto& province = m_provinces[p];
         province.scOwner = province.standoff = province.unitType = province.unitOwner = 0;
     }
+    m_retreatArrivals.Clear();
     for (int p = 1; p <= kPowerCount; ++p) {
         m_powers[p].scCount = m_powers[p].unitCount = 0;
     }
@@ -272,6 +273,8 @@ void CEnvoyView::CommitBuiltGame() {
     if (m_editorSession) {
         if (m_editorSession->buildsNewGame) {
             Document().DetachFromFile();
+            // The step FinishBuilding recorded would lead from the old game into this one.
+            Document().StartNewHistory();
         } else {
             ShowEnteredOrders(*this, OrdersStillStanding(*this, m_editorSession->orders));
         }

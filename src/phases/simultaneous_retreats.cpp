@@ -12,15 +12,11 @@ void Disband(CEnvoyView& view, int owner) {
 
 }  // namespace
 
-bool MayRetreatTo(const ProvinceRecord& province) {
-    return province.IsEmpty() || province.standoff == kRetreatedInto ||
-           province.standoff == kClashed;
-}
-
 void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination) {
     auto& province = view.m_provinces[destination];
     const auto& powers = view.m_powers;
-    if (province.standoff == kRetreatedInto || province.standoff == kClashed) {
+    auto& arrivals = view.m_retreatArrivals;
+    if (arrivals.arrived[destination] || arrivals.clashed[destination]) {
         std::string text = "Two or more units retreated to " + province.abbrev +
                            ": all of them are disbanded.\r\n";
         if (!province.IsEmpty()) {
@@ -34,26 +30,29 @@ void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination) {
         text += powers[retreat.owner].name + " disbands unit in " +
                 view.m_provinces[retreat.province].abbrev + "\r\n";
         Disband(view, retreat.owner);
-        province.standoff = kClashed;
+        arrivals.arrived.reset(destination);
+        arrivals.clashed.set(destination);
         view.Ui().ShowTextWindow("Results", text);
         return;
     }
     province.unitOwner = retreat.owner;
     province.unitType = retreat.unitType;
-    province.standoff = kRetreatedInto;
-    if (destination == kSaintPetersburg || destination == kBulgaria || destination == kSpain) {
+    arrivals.arrived.set(destination);
+    if (IsTwoCoastProvince(destination)) {
         view.SelectCoast(destination, retreat.province);
     }
     view.RedrawUnit(destination);
 }
 
 void Finish(CEnvoyView& view) {
+    const auto arrived = view.m_retreatArrivals.arrived;
+    view.m_retreatArrivals.Clear();  // the phase is over: nothing more to remember
     if (view.m_season != kFall) {
         return;
     }
     for (int p = 1; p <= kProvinceCount; ++p) {
         auto& province = view.m_provinces[p];
-        if (province.standoff != kRetreatedInto || province.scInfo == 0 || province.IsEmpty() ||
+        if (!arrived[p] || province.scInfo == 0 || province.IsEmpty() ||
             province.scOwner == province.unitOwner) {
             continue;
         }

@@ -7,7 +7,9 @@
 #include "game/command_ids.h"
 #include "game/extension_block.h"
 #include "game/game_file.h"
+#include "game/left_out.h"
 #include "game/position.h"
+#include "game/rule_set.h"
 #include "history/history_archive.h"
 
 namespace envoy {
@@ -114,6 +116,72 @@ TEST_F(HistoryFile, AnUntrustworthyHistoryIsLeftOutAndTheGameOpens) {
         EXPECT_FALSE(doc.HistoryDamaged()) << c.name;
         EXPECT_NE(doc.Extensions().Find("RULE"), nullptr) << c.name;
     }
+}
+
+TEST_F(HistoryFile, DamageToOneSectionCostsThatSectionAlone) {
+    PlaySpringAndFall();
+    SetGameRules(f.doc, RuleSet::kStandard);
+    ASSERT_TRUE(f.doc.OnSaveDocument(file));
+    const auto good = FileBytes();
+    // Each tag stands first in the sums at the head of the block, last before its own section.
+    const std::string text(good.begin(), good.end());
+    struct Case {
+        const char* name;
+        std::size_t at;  // the byte flipped, or the size the file is cut to
+        bool cut;
+        bool historyKept;
+        bool rulesKept;
+        std::string notice;
+    };
+    const std::string classic =
+        " The game opens under the Classic rules: choose Actions > Rules to change them.";
+    const Case cases[] = {
+        {"the checksum cut short", good.size() - 1, true, true, true, ""},
+        {"a byte of the history", text.rfind("HIST") + 40, false, false, true, kHistoryDamaged},
+        {"the rules' code", text.rfind("RULE") + 12, false, true, false,
+         "The game's rules choice could not be read and was left out." + classic},
+        {"the history cut short", text.rfind("HIST") + 40, true, false, true,
+         "The game's history could not be read and was left out. So was the rest of what the "
+         "file keeps after the game."},
+    };
+    for (const auto& c : cases) {
+        auto bytes = good;
+        if (c.cut) {
+            bytes.resize(c.at);
+        } else {
+            bytes[c.at] ^= 1;
+        }
+        ASSERT_TRUE(WriteFileAtomically(file, bytes));
+        CEnvoyDoc doc(testing::BuildDataFiles());
+        ASSERT_EQ(doc.OnOpenDocument(file), OpenResult::Ok) << c.name;
+        EXPECT_EQ(WriteGameFile(doc), WriteGameFile(f.doc)) << c.name;
+        EXPECT_EQ(doc.History() == f.doc.History(), c.historyKept) << c.name;
+        EXPECT_EQ(GameRules(doc) == RuleSet::kStandard, c.rulesKept) << c.name;
+        EXPECT_EQ(LeftOutNotice(doc.LeftOutOnOpen()), c.notice) << c.name;
+    }
+}
+
+TEST(LeftOutNotice, NamesWhatWasLeftOut) {
+    LeftOut history;
+    history.history = true;
+    LeftOut several = history;
+    several.rules = several.arrivals = several.opensClassic = true;
+    LeftOut unnamed;
+    unnamed.unnamed = unnamed.opensClassic = true;
+    LeftOut later = history;
+    later.laterData = later.unnamed = true;
+    EXPECT_EQ(LeftOutNotice({}), "");
+    EXPECT_EQ(LeftOutNotice(history), kHistoryDamaged);
+    EXPECT_EQ(LeftOutNotice(several),
+              "The game's history, rules choice and record of the retreats answered so far could "
+              "not be read and were left out. The game opens under the Classic rules: choose "
+              "Actions > Rules to change them.");
+    EXPECT_EQ(LeftOutNotice(unnamed),
+              "What the game file keeps after the game could not be read and was left out. The "
+              "game opens under the Classic rules: choose Actions > Rules to change them.");
+    EXPECT_EQ(LeftOutNotice(later),
+              "The game's history and data of a later Envoy could not be read and were left out. "
+              "So was the rest of what the file keeps after the game.");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/command_ids.h"
 #include "game/extension_block.h"
 #include "game/game_file.h"
+#include "game/rule_set.h"
 #include "history/history_archive.h"
 #include "qt_support.h"
 
@@ -91,6 +92,32 @@ private slots:
         QCOMPARE(Frame().statusBar()->currentMessage(), QString::fromLatin1(kHistoryDamaged));
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Fall 1901"));
         QVERIFY(!Frame().Action(C::kBack)->isEnabled());
+    }
+
+    void aStandardGameWhoseRulesAreDamagedOpensClassicAndSaysSo() {
+        AdjudicateSpring();
+        SetGameRules(Frame().Document(), RuleSet::kStandard);
+        const QString path = m_folder.filePath(QStringLiteral("rules.stc"));
+        const auto file = std::filesystem::path(path.toStdString());
+        QVERIFY(Frame().Document().OnSaveDocument(file));
+        auto bytes = *ReadFileBytes(file);
+        // The rules section's code (after its tag, its length and its version) is damaged: the
+        // last "RULE" of the file, the first being its entry in the block's sums.
+        const std::string text(bytes.begin(), bytes.end());
+        const auto rules = text.rfind("RULE");
+        QVERIFY(rules != std::string::npos);
+        bytes[rules + 12] ^= 1;
+        QVERIFY(WriteFileAtomically(file, bytes));
+
+        QVERIFY(Frame().OpenGame(path));
+        Idle();
+        QCOMPARE(Frame().statusBar()->currentMessage(),
+                 QStringLiteral("The game's rules choice could not be read and was left out. The "
+                                "game opens under the Classic rules: choose Actions > Rules to "
+                                "change them."));
+        QCOMPARE(GameRules(Frame().Document()), RuleSet::kClassic);
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Fall 1901"));
+        QVERIFY(Frame().Action(C::kBack)->isEnabled());  // the history's own bytes are sound
     }
 
     // The record docks beside the map and follows the game while it is open.

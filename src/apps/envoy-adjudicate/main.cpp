@@ -16,7 +16,7 @@
 #include "batch_platform.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
-#include "history/history_archive.h"
+#include "game/left_out.h"
 #include "history/history_record.h"
 #include "game/rule_set.h"
 #include "order_lines.h"
@@ -56,8 +56,11 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
     envoy::batch::RepeatedRefusals refusals;
     platform.CountRepeats(&refusals);
     envoy::batch::LineReader reader(orders);
+    // The standard rules read "Yor - Yor" as the move it says (it holds, and a support of it is
+    // void); the classic rules, as the clicks it names (a hold).
+    const bool asWritten = envoy::GameRules(view.Document()) == envoy::RuleSet::kStandard;
     while (const auto line = reader.Next()) {
-        const auto text = envoy::batch::AsClicked(line->text);
+        const auto text = asWritten ? line->text : envoy::batch::AsClicked(line->text);
         if (line->cut || !envoy::batch::IsEnterable(text, view)) {
             if (refusals.Show(kNotAnOrder)) {
                 platform.Report("Line " + std::to_string(line->lineNumber) +
@@ -152,8 +155,8 @@ int main(int argc, char** argv) {
             platform.Report(envoy::kUnexpectedFormat);
             return kGameRefused;
     }
-    if (doc.HistoryDamaged()) {
-        platform.Report(envoy::kHistoryDamaged);
+    if (const auto notice = envoy::LeftOutNotice(doc.LeftOutOnOpen()); !notice.empty()) {
+        platform.Report(notice);
     }
     if (arguments->record) {
         std::cout << envoy::RecordText(doc.History()) << std::flush;

@@ -1,0 +1,124 @@
+// A game of the standard rules kept through its retreat and adjustment phases: saved between the
+// answers and opened again by any reader, its history stepped through, and a built game that
+// starts a history of its own.
+#include <gtest/gtest.h>
+
+#include "fakes/year_fixture.h"
+#include "game/command_ids.h"
+#include "game/game_file.h"
+#include "game/position.h"
+#include "game/rule_set.h"
+#include "phases_fixture.h"
+
+namespace envoy {
+namespace {
+
+constexpr int kTurkey = 1;
+
+struct Reopened {
+    testing::FakePlatform ui;
+    CEnvoyDoc doc{testing::BuildDataFiles()};
+    CEnvoyView view{doc, ui};
+    explicit Reopened(const std::filesystem::path& path) {
+        if (doc.OnOpenDocument(path) != OpenResult::Ok) {
+            throw std::runtime_error("cannot reopen " + path.string());
+        }
+        view.OnInitialUpdate();
+    }
+};
+
+TEST(StandardRetreatsSaved, BetweenTwoAnswersToOneProvinceTheClashSurvivesTheFile) {
+    testing::PhaseBoard t;
+    SetGameRules(t.f.doc, RuleSet::kStandard);
+    t.SetCounts('A', 3, 3);
+    t.SetCounts('T', 3, 3);
+    t.v.m_unitTotal = 6;
+    t.AddRetreat('A', kArmy, "Ser", {"Alb", "Bud"});
+    t.AddRetreat('T', kArmy, "Gre", {"Alb"});
+    t.v.NextPhasePrompt();
+    t.Answer("Alb");  // Turkey's army arrives first
+    testing::TempGameFile file("envoy_standard_between_retreats");
+    ASSERT_TRUE(t.f.doc.OnSaveDocument(file.path));
+    // The game part holds only what the plain format allows.
+    ASSERT_TRUE(ReadGameFile(*ReadFileBytes(file.path)).has_value());
+
+    Reopened r(file.path);
+    EXPECT_FALSE(r.doc.LeftOutOnOpen().Any());
+    EXPECT_EQ(GameRules(r.doc), RuleSet::kStandard);
+    ASSERT_EQ(r.view.m_mode, EntryMode::kGetRetreat);
+    EXPECT_EQ(r.view.m_provinces[t.P("Alb")].unitOwner, kTurkey);
+    r.view.m_entryText += "Alb";
+    r.view.EnterRetreat();  // Austria's army meets it there: both are disbanded
+    EXPECT_EQ(r.view.m_provinces[t.P("Alb")].unitOwner, 0);
+    EXPECT_EQ(r.view.m_powers[kTurkey].unitCount, 2);
+    EXPECT_EQ(r.view.m_mode, EntryMode::kNewSeason);
+    EXPECT_TRUE(r.view.m_retreatArrivals.Empty());
+}
+
+class StandardHistory : public testing::YearFixture {
+protected:
+    GameHistory& H() { return f.doc.History(); }
+    // Turkey dislodges the Russian fleet in Sevastopol in Fall 1901 and owes a build for it.
+    void PlayToTheRetreat() {
+        SetGameRules(f.doc, RuleSet::kStandard);
+        Season({"Ank - Bla", "Smy - Arm"});
+        Season({"Bla - Sev", "Arm S Bla - Sev"});
+        ASSERT_EQ(v.m_mode, EntryMode::kGetRetreat);
+    }
+};
+
+TEST_F(StandardHistory, BackAndForwardThroughTheRetreatAndTheBuilds) {
+    PlayToTheRetreat();
+    Click("Rum");  // the Russian fleet's one way out
+    ASSERT_EQ(v.m_mode, EntryMode::kGetBuild);
+    const auto atBuild = WritePosition(f.doc);
+    const int power = v.m_buildList[v.m_buildCount];
+    Click(v.m_provinces[FreeHomeCentre(power)].abbrev);
+    const auto afterBuild = WritePosition(f.doc);
+
+    v.OnBack();
+    EXPECT_EQ(WritePosition(f.doc), atBuild) << "Back from a build of a standard game";
+    EXPECT_EQ(v.m_mode, EntryMode::kGetBuild);
+    v.OnBack();
+    EXPECT_EQ(v.m_mode, EntryMode::kGetRetreat);
+    EXPECT_EQ(v.m_entryText, "Unit in Sev retreats to ");
+    v.OnForward();
+    v.OnForward();
+    EXPECT_EQ(WritePosition(f.doc), afterBuild);
+
+    // Saved with the season over, the history is still there.
+    testing::TempGameFile file("envoy_standard_history");
+    ASSERT_TRUE(f.doc.OnSaveDocument(file.path));
+    Reopened r(file.path);
+    EXPECT_FALSE(r.doc.HistoryDamaged());
+    EXPECT_EQ(r.doc.History(), H());
+}
+
+TEST_F(StandardHistory, ABuiltGameStartsAHistoryOfItsOwn) {
+    Season({"Vie - Gal"});
+    ASSERT_GT(H().StepCount(), 0);
+    v.BuildGame();
+    v.SelectBuildUnit(Command::kFirstArmyButton);  // a Turkish army
+    Click("Vie");
+    v.CommitBuiltGame();
+    const auto built = WritePosition(f.doc);
+    EXPECT_TRUE(H().Empty());
+    EXPECT_FALSE(v.UpdateCommand(Command::kBack).enabled);
+
+    Season({"Vie - Bud"});
+    EXPECT_EQ(H().StepCount(), 1);
+    EXPECT_EQ(H().Start(), built);
+    v.OnBack();
+    EXPECT_EQ(WritePosition(f.doc), built);
+    EXPECT_FALSE(H().CanGoBack());
+
+    // Modify stays a step of the game's own history.
+    v.OnForward();
+    v.ModifyGame();
+    v.CommitBuiltGame();
+    EXPECT_EQ(H().StepCount(), 2);
+    EXPECT_EQ(H().Start(), built);
+}
+
+}  // namespace
+}  // namespace envoy
