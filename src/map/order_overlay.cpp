@@ -6,6 +6,8 @@
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "game/rule_set.h"
+#include "rules/prompt_choices.h"
 
 namespace envoy {
 namespace {
@@ -180,27 +182,22 @@ void AddHighlight(const CEnvoyView& view, int province, int power,
     items.push_back(std::move(item));
 }
 
-// The provinces that the pending prompt's answer may name, in the colour of the power asked.
+// The provinces that the pending prompt's answer may name, in the colour of the power asked:
+// exactly the answers the game's rules accept.
 void AddPromptChoices(const CEnvoyView& view, std::vector<OverlayItem>& items) {
+    const RuleSet rules = GameRules(view.Document());
     if (view.m_mode == EntryMode::kGetRetreat && view.m_retreatCount >= 1 &&
         view.m_retreatCount <= kMaxRetreats) {
         const auto& retreat = view.m_retreats[view.m_retreatCount];
-        const int options = std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
-        for (int o = 0; o < options; ++o) {
-            if (IsProvince(retreat.options[o])) {
-                AddHighlight(view, retreat.options[o], retreat.owner, items);
-            }
+        for (const int p : rules::RetreatOptions(view, rules, retreat)) {
+            AddHighlight(view, p, retreat.owner, items);
         }
     } else if (view.m_mode == EntryMode::kGetBuild && view.m_buildCount >= 1 &&
                view.m_buildCount <= kMaxBuildEntries) {
         const int power = view.m_buildList[view.m_buildCount];
-        const bool fleet = Command::IsFleetButton(view.m_buildCommand);
-        for (int p = 1; p <= kProvinceCount; ++p) {
-            const auto& r = view.m_provinces[p];
-            if (r.IsEmpty() && r.HomePower() == power && r.scOwner == power &&
-                (!fleet || view.IsCoastal(p))) {
-                AddHighlight(view, p, power, items);
-            }
+        const int unit = Command::IsFleetButton(view.m_buildCommand) ? kFleet : kArmy;
+        for (const int p : rules::BuildSites(view, rules, power, unit)) {
+            AddHighlight(view, p, power, items);
         }
     } else if (view.m_mode == EntryMode::kGetDisband && view.m_disbandCount >= 1 &&
                view.m_disbandCount <= kMaxDisbandEntries) {

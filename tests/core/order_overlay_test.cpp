@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/rule_set.h"
 #include "map/order_overlay.h"
 #include "phases_fixture.h"
 
@@ -176,17 +177,21 @@ TEST_F(PromptOverlay, BuildAndDisbandPromptsHighlightWhatTheAnswerMayName) {
     for (const char* centre : {"Mos", "War", "Sev", "StP", "Vie"}) {
         b.Own(centre[0] == 'V' ? 'A' : 'R', centre);
     }
-    b.Own('T', "Sev");  // a home centre held by another power is no place to build
+    b.Own('T', "Sev");  // a home centre held by another power: the standard rules build not there
     b.f.Place('R', kArmy, "Mos");
     b.SetCounts('R', 4, 1);
     b.SetBuilds({'R'});
     v.NextPhasePrompt();
     ASSERT_EQ(v.m_mode, EntryMode::kGetBuild);
     auto highlights = Of(BuildOrderOverlay(v), OverlayShape::Highlight);
-    std::vector<int> expected{P("StP"), P("War")};
+    std::vector<int> expected{P("StP"), P("War"), P("Sev")};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Provinces(highlights), expected);
     EXPECT_EQ(OverlayStatusLine(v), "Russia builds one Army in:");
+    SetGameRules(b.f.doc, RuleSet::kStandard);
+    expected = {P("StP"), P("War")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Provinces(Of(BuildOrderOverlay(v), OverlayShape::Highlight)), expected);
 
     b.SetBuilds({});
     b.f.Place('A', kArmy, "Vie");
