@@ -41,7 +41,7 @@ void CEnvoyView::AddMoveOrder() {
     switch (order.kind) {
         case 'S':
             order.subject = FindProvince(entry_text::ThreeViewAt(line, 6));
-            order.target = line.size() > 10 && line[10] == 'H'
+            order.target = entry_text::NamesHold(line)
                                ? order.subject
                                : FindProvince(entry_text::LastThreeView(line));
             break;

@@ -211,6 +211,41 @@ TEST(StandardRules, Convoys) {
     });
 }
 
+TEST(StandardRules, ConvoyIntentAndMovesNoConvoyCarries) {
+    RunStandard({
+        {{"a convoy that can be on no route does not stop the army's own move by land",
+          {"E A Liv", "E F Bla"},
+          {"Liv - Edi", "Bla C Liv - Edi"},
+          "YN",
+          {"E A Edi", "E F Bla"}}},
+        {{"an impossible own convoy and a foreign one: a battle head to head, by land",
+          {"R A Swe", "R F Bot", "E F Ska", "E F Nwy"},
+          {"Swe - Nwy", "Bot C Swe - Nwy", "Ska C Swe - Nwy", "Nwy - Swe"},
+          "NNNN",
+          {"R A Swe", "R F Bot", "E F Ska", "E F Nwy"}}},
+        {{"an own fleet only on a route with a fleet to spare is on no route",
+          {"F A Mar", "F F Wes", "I F GoL", "I A Spa"},
+          {"Mar - Spa", "Wes C Mar - Spa", "GoL C Mar - Spa", "Spa - Mar"},
+          "NNNN",
+          {"F A Mar", "F F Wes", "I F GoL", "I A Spa"}}},
+        {{"a move a chain of fleets could carry is a move without a convoy: it cannot be "
+          "supported to hold",
+          {"A F Ion", "A A Ser", "A A Alb", "T A Gre", "T A Bul"},
+          {"Ion H", "Ser S Alb - Gre", "Alb - Gre", "Gre - Nap", "Bul S Gre H"},
+          "YYYNN",
+          {"A F Ion", "A A Ser", "A A Gre", "T A Bul"},
+          {"T A Gre<Alb"}},
+         {"Gre:"}},
+        {{"a move into the unit's own province holds, and a support or convoy of it is void",
+          {"E F Nth", "E A Yor", "E A Liv", "G F Lon", "G A Wal"},
+          {"Nth C Yor - Yor", "Yor - Yor", "Liv S Yor - Yor", "Lon - Yor", "Wal S Lon - Yor"},
+          "NNNYY",
+          {"E F Nth", "E A Liv", "G F Yor", "G A Wal"},
+          {"E A Yor<Lon"}},
+         {"Yor: Edi"}},
+    });
+}
+
 TEST(StandardRules, ConvoyParadoxes) {
     RunStandard({
         {{"the convoyed army's attack on a support against its fleet: the army stays",

@@ -4,22 +4,83 @@
 #include <vector>
 
 #include "adjudication/adjudicator.h"
+#include "adjudication/standard/convoy_routes.h"
 #include "adjudication/standard/standard_resolver.h"
+#include "entry/entry_text.h"
 
 namespace envoy::standard {
 namespace {
 
-bool ConvoyOrderedFor(const CEnvoyView& view, const OrderRecord& move, bool ownPowerOnly) {
-    const auto first = view.m_orders.begin() + 1;
-    return std::any_of(first, first + view.m_orderCount, [&](const OrderRecord& convoy) {
-        return convoy.kind == 'C' && convoy.subject == move.unitProvince &&
-               convoy.target == move.target && (!ownPowerOnly || convoy.unitOwner == move.unitOwner);
-    });
+OrderKind KindOf(char kind) {
+    switch (kind) {
+        case '-':
+            return OrderKind::kMove;
+        case 'S':
+            return OrderKind::kSupport;
+        case 'C':
+            return OrderKind::kConvoy;
+        default:
+            return OrderKind::kHold;
+    }
+}
+
+void MakeHold(StandardOrder& order) {
+    order.kind = OrderKind::kHold;
+    order.subject = 0;
+    order.target = order.province;
+    order.viaConvoy = false;
+}
+
+// The fleets at sea ordered to carry the army's move.
+std::vector<int> ConvoyingFleets(const GameState& board, const std::vector<StandardOrder>& orders,
+                                 const StandardOrder& move) {
+    std::vector<int> fleets;
+    for (const auto& convoy : orders) {
+        if (convoy.kind == OrderKind::kConvoy && convoy.subject == move.province &&
+            convoy.target == move.target && board.m_provinces[convoy.province].IsWater()) {
+            fleets.push_back(convoy.province);
+        }
+    }
+    return fleets;
+}
+
+// How each army's move goes, and which convoys carry it. A move to a province beside the army
+// goes by convoy only when a fleet of its own power on a route offers it; one further away is
+// a move as long as some chain of fleets could carry it, and illegal (a hold) otherwise. A
+// convoy that carries no army's move is a fleet that holds.
+void ReadConvoys(const GameState& board, std::vector<StandardOrder>& orders) {
+    std::vector<int> carrying;
+    for (auto& move : orders) {
+        if (move.kind != OrderKind::kMove || move.unitType != kArmy) {
+            continue;
+        }
+        const auto onRoute =
+            FleetsOnRoutes(board, move.province, move.target, ConvoyingFleets(board, orders, move));
+        if (board.IsAdjacent(move.province, move.target)) {
+            move.viaConvoy = std::any_of(onRoute.begin(), onRoute.end(), [&](int fleet) {
+                return board.m_provinces[fleet].unitOwner == move.owner;
+            });
+        } else if (CouldBeCarried(board, move.province, move.target)) {
+            move.viaConvoy = true;
+        } else {
+            MakeHold(move);
+            continue;
+        }
+        if (move.viaConvoy) {
+            carrying.insert(carrying.end(), onRoute.begin(), onRoute.end());
+        }
+    }
+    for (auto& convoy : orders) {
+        if (convoy.kind == OrderKind::kConvoy &&
+            std::find(carrying.begin(), carrying.end(), convoy.province) == carrying.end()) {
+            MakeHold(convoy);
+        }
+    }
 }
 
 // The order table after the legality checks, as the resolver reads it. A move that cannot be
-// carried out as given holds; an army's move goes by convoy when it cannot go by land, or when
-// its own power offers the convoy.
+// carried out as given holds, a move to the unit's own province too; a support of such a move is
+// no support at all (the supporter holds).
 std::vector<StandardOrder> ReadOrders(const CEnvoyView& view) {
     std::vector<StandardOrder> orders;
     orders.reserve(static_cast<std::size_t>(view.m_orderCount));
@@ -29,37 +90,23 @@ std::vector<StandardOrder> ReadOrders(const CEnvoyView& view) {
         order.province = record.unitProvince;
         order.owner = record.unitOwner;
         order.unitType = view.m_provinces[record.unitProvince].unitType;
+        order.kind = KindOf(record.kind);
         order.subject = record.subject;
         order.target = record.target;
-        switch (record.kind) {
-            case '-':
-                order.kind = OrderKind::kMove;
-                break;
-            case 'S':
-                order.kind = OrderKind::kSupport;
-                break;
-            case 'C':
-                order.kind = OrderKind::kConvoy;
-                break;
-            default:
-                order.kind = OrderKind::kHold;
-                order.target = order.province;
-                break;
-        }
-        if (order.kind == OrderKind::kMove) {
-            const bool adjacent = view.IsAdjacent(order.province, order.target);
-            if (order.unitType == kArmy) {
-                order.viaConvoy = adjacent ? ConvoyOrderedFor(view, record, true)
-                                           : ConvoyOrderedFor(view, record, false);
-            }
-            if (order.target == order.province || (!adjacent && !order.viaConvoy)) {
-                order.kind = OrderKind::kHold;
-                order.target = order.province;
-                order.viaConvoy = false;
-            }
+        const bool ofMoveInPlace = order.kind != OrderKind::kHold &&
+                                   order.kind != OrderKind::kMove &&
+                                   order.subject == order.target &&
+                                   !entry_text::NamesHold(view.m_orderLines[k]);
+        const bool moveInPlace = order.kind == OrderKind::kMove && order.target == order.province;
+        const bool fleetOutOfReach = order.kind == OrderKind::kMove &&
+                                     order.unitType != kArmy &&
+                                     !view.IsAdjacent(order.province, order.target);
+        if (order.kind == OrderKind::kHold || ofMoveInPlace || moveInPlace || fleetOutOfReach) {
+            MakeHold(order);
         }
         orders.push_back(order);
     }
+    ReadConvoys(view, orders);
     return orders;
 }
 

@@ -273,8 +273,9 @@ bool Resolver::HasPath(int m) {
         const int at = frontier.back();
         frontier.pop_back();
         for (const int fleet : fleets) {
+            // Neighbours are asked of the sea, whose list names every coast.
             if (std::find(reached.begin(), reached.end(), fleet) != reached.end() ||
-                !m_board.IsAdjacent(at, fleet)) {
+                !m_board.IsAdjacent(fleet, at)) {
                 continue;
             }
             if (m_board.IsAdjacent(fleet, move.target)) {
