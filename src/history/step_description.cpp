@@ -38,6 +38,12 @@ std::string DescribeRetreat(const GameState& before, const GameState& after) {
     const std::string power = PowerName(after, retreat.owner);
     const int to = ChangedProvince(before, after, true);
     if (to == 0) {
+        // Under the standard rules a unit that retreats where another went is disbanded with it.
+        const int met = ChangedProvince(before, after, false);
+        if (met != 0 && before.m_retreatArrivals.arrived[met]) {
+            return power + ": " + unit + " retreats to " + after.m_provinces[met].abbrev +
+                   ", where both units are disbanded";
+        }
         return power + ": " + unit + " disbanded instead of retreating";
     }
     return power + ": " + unit + " retreats to " + after.m_provinces[to].abbrev +

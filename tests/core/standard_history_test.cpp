@@ -53,6 +53,9 @@ TEST(StandardRetreatsSaved, BetweenTwoAnswersToOneProvinceTheClashSurvivesTheFil
     EXPECT_EQ(r.view.m_powers[kTurkey].unitCount, 2);
     EXPECT_EQ(r.view.m_mode, EntryMode::kNewSeason);
     EXPECT_TRUE(r.view.m_retreatArrivals.Empty());
+    const auto& history = r.doc.History();
+    ASSERT_EQ(history.StepCount(), 2);
+    EXPECT_EQ(history.Step(2).what, "Austria: A Ser retreats to Alb, where both units are disbanded");
 }
 
 class StandardHistory : public testing::YearFixture {
