@@ -110,7 +110,7 @@ TEST_P(BatchRoundTrip, AnswerByAnswerAsInOneDocument) {
 
 INSTANTIATE_TEST_SUITE_P(BothRuleSets, BatchRoundTrip,
                          ::testing::Values(RuleSet::kClassic, RuleSet::kStandard),
-                         [](const auto& info) { return std::string(RuleSetName(info.param)); });
+                         [](const auto& rules) { return std::string(RuleSetName(rules.param)); });
 
 }  // namespace
 }  // namespace envoy

@@ -72,7 +72,7 @@ TEST_P(SavedAtEveryPrompt, ReopensAndStepsBackAndForward) {
 
 INSTANTIATE_TEST_SUITE_P(BothRuleSets, SavedAtEveryPrompt,
                          ::testing::Values(RuleSet::kClassic, RuleSet::kStandard),
-                         [](const auto& info) { return std::string(RuleSetName(info.param)); });
+                         [](const auto& rules) { return std::string(RuleSetName(rules.param)); });
 
 }  // namespace
 }  // namespace envoy
