@@ -31,7 +31,9 @@ inline void DropLastThree(std::string& line) {
 
 // A support or convoy line names a unit that holds ("Tri S Vie H"), not a move ("Tri S Vie -
 // Bud", which may name the unit's own province).
-inline bool NamesHold(std::string_view line) { return line.size() > 10 && line[10] == 'H'; }
+inline bool NamesHold(std::string_view line) {
+    return line.size() > 10 && line[10] == 'H';
+}
 
 // A movement line is complete as a hold (5), a move (9 with '-' at 4), a support to hold or a
 // convoy to hold (11), or a support or convoy of a move (15). In every other mode one province

@@ -31,7 +31,9 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string AsText(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsText(std::span<const std::uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 void AppendSection(ArchiveWriter& out, std::string_view tag, std::span<const std::uint8_t> bytes) {
     out.Raw(AsBytes(tag));
@@ -92,8 +94,7 @@ std::optional<std::vector<SectionSum>> DecodeSums(std::span<const std::uint8_t> 
     constexpr std::size_t kEntryLength = kTagLength + 8;
     ArchiveReader in(bytes);
     const int32 count = in.Int();
-    if (!in.Ok() || count < 0 ||
-        static_cast<std::size_t>(count) > bytes.size() / kEntryLength) {
+    if (!in.Ok() || count < 0 || static_cast<std::size_t>(count) > bytes.size() / kEntryLength) {
         return std::nullopt;
     }
     std::vector<SectionSum> sums;

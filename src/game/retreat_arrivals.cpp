@@ -57,8 +57,8 @@ std::optional<RetreatArrivals> DecodeRetreatArrivals(std::span<const std::uint8_
     for (int32 i = 0; i < count; ++i) {
         const int32 p = in.Int();
         const int32 kind = in.Int();
-        if (!in.Ok() || p < 1 || p > kProvinceCount || arrivals.arrived[p] ||
-            arrivals.clashed[p] || (kind != kArrived && kind != kClashed)) {
+        if (!in.Ok() || p < 1 || p > kProvinceCount || arrivals.arrived[p] || arrivals.clashed[p] ||
+            (kind != kArrived && kind != kClashed)) {
             return std::nullopt;
         }
         (kind == kArrived ? arrivals.arrived : arrivals.clashed).set(p);

@@ -5,7 +5,9 @@
 namespace envoy::rules {
 namespace {
 
-bool IsProvince(int p) { return p >= 1 && p <= kProvinceCount; }
+bool IsProvince(int p) {
+    return p >= 1 && p <= kProvinceCount;
+}
 
 }  // namespace
 
@@ -27,8 +29,7 @@ std::vector<int> RetreatOptions(const GameState& game, RuleSet rules,
                                 const RetreatRecord& retreat) {
     std::vector<int> open;
     const int count = std::clamp(retreat.optionCount, 0, kMaxRetreatOptions);
-    std::copy_if(retreat.options.begin(), retreat.options.begin() + count,
-                 std::back_inserter(open),
+    std::copy_if(retreat.options.begin(), retreat.options.begin() + count, std::back_inserter(open),
                  [&](int p) { return MayRetreatTo(game, rules, retreat, p); });
     return open;
 }

@@ -14,8 +14,7 @@ namespace envoy::rules {
 // entered one after the other, so a unit may not go where an earlier one went; under the
 // standard rules they happen at once, and a province that retreats went to stays open (the
 // units that meet there are all disbanded).
-bool MayRetreatTo(const GameState& game, RuleSet rules, const RetreatRecord& retreat,
-                  int province);
+bool MayRetreatTo(const GameState& game, RuleSet rules, const RetreatRecord& retreat, int province);
 // The retreat's options that MayRetreatTo accepts, in the order of the record.
 std::vector<int> RetreatOptions(const GameState& game, RuleSet rules, const RetreatRecord& retreat);
 

@@ -30,9 +30,8 @@ std::string Quoted(const std::string& text) {
 
 class BatchRoundTrip : public ::testing::TestWithParam<RuleSet> {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("envoy-batch-" + std::to_string(::getpid()) + "-" +
-                    std::string(RuleSetName(GetParam())));
+    fs::path dir = fs::temp_directory_path() / ("envoy-batch-" + std::to_string(::getpid()) + "-" +
+                                                std::string(RuleSetName(GetParam())));
     fs::path game = dir / "game.stc";
     fs::path next = dir / "next.stc";
     fs::path errors = dir / "errors.txt";

@@ -118,13 +118,11 @@ TEST(ExtensionBlock, ASoundSectionSurvivesDamageToAnother) {
         }
     }
     // The checksum cut short costs nothing; bytes after the block cost nothing the sums vouch for.
-    for (const auto& bytes :
-         {std::vector<std::uint8_t>(good.begin(), good.end() - 1),
-          [&] {
-              auto longer = good;
-              longer.push_back(0);
-              return longer;
-          }()}) {
+    for (const auto& bytes : {std::vector<std::uint8_t>(good.begin(), good.end() - 1), [&] {
+                                  auto longer = good;
+                                  longer.push_back(0);
+                                  return longer;
+                              }()}) {
         ExtensionBlock out;
         const auto reading = ReadExtensionBlock(bytes, out);
         EXPECT_EQ(reading.status, ExtensionStatus::Damaged);

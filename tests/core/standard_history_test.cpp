@@ -3,6 +3,7 @@
 // starts a history of its own.
 #include <gtest/gtest.h>
 
+#include "fakes/played_session.h"
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 #include "game/game_file.h"
@@ -15,17 +16,15 @@ namespace {
 
 constexpr int kTurkey = 1;
 
-struct Reopened {
-    testing::FakePlatform ui;
-    CEnvoyDoc doc{testing::BuildDataFiles()};
-    CEnvoyView view{doc, ui};
-    explicit Reopened(const std::filesystem::path& path) {
-        if (doc.OnOpenDocument(path) != OpenResult::Ok) {
-            throw std::runtime_error("cannot reopen " + path.string());
-        }
-        view.OnInitialUpdate();
+// The game of the file in a document and view of their own.
+std::unique_ptr<testing::PlayedSession> Reopened(const std::filesystem::path& path) {
+    auto session = std::make_unique<testing::PlayedSession>();
+    if (session->doc.OnOpenDocument(path) != OpenResult::Ok) {
+        throw std::runtime_error("cannot reopen " + path.string());
     }
-};
+    session->view.OnInitialUpdate();
+    return session;
+}
 
 TEST(StandardRetreatsSaved, BetweenTwoAnswersToOneProvinceTheClashSurvivesTheFile) {
     testing::PhaseBoard t;
@@ -42,7 +41,8 @@ TEST(StandardRetreatsSaved, BetweenTwoAnswersToOneProvinceTheClashSurvivesTheFil
     // The game part holds only what the plain format allows.
     ASSERT_TRUE(ReadGameFile(*ReadFileBytes(file.path)).has_value());
 
-    Reopened r(file.path);
+    auto reopened = Reopened(file.path);
+    auto& r = *reopened;
     EXPECT_FALSE(r.doc.LeftOutOnOpen().Any());
     EXPECT_EQ(GameRules(r.doc), RuleSet::kStandard);
     ASSERT_EQ(r.view.m_mode, EntryMode::kGetRetreat);
@@ -55,7 +55,8 @@ TEST(StandardRetreatsSaved, BetweenTwoAnswersToOneProvinceTheClashSurvivesTheFil
     EXPECT_TRUE(r.view.m_retreatArrivals.Empty());
     const auto& history = r.doc.History();
     ASSERT_EQ(history.StepCount(), 2);
-    EXPECT_EQ(history.Step(2).what, "Austria: A Ser retreats to Alb, where both units are disbanded");
+    EXPECT_EQ(history.Step(2).what,
+              "Austria: A Ser retreats to Alb, where both units are disbanded");
 }
 
 class StandardHistory : public testing::YearFixture {
@@ -92,9 +93,9 @@ TEST_F(StandardHistory, BackAndForwardThroughTheRetreatAndTheBuilds) {
     // Saved with the season over, the history is still there.
     testing::TempGameFile file("envoy_standard_history");
     ASSERT_TRUE(f.doc.OnSaveDocument(file.path));
-    Reopened r(file.path);
-    EXPECT_FALSE(r.doc.HistoryDamaged());
-    EXPECT_EQ(r.doc.History(), H());
+    const auto reopened = Reopened(file.path);
+    EXPECT_FALSE(reopened->doc.HistoryDamaged());
+    EXPECT_EQ(reopened->doc.History(), H());
 }
 
 TEST_F(StandardHistory, ABuiltGameStartsAHistoryOfItsOwn) {

@@ -72,9 +72,8 @@ public:
             const auto options =
                 rules::RetreatOptions(view, rules, view.m_retreats[view.m_retreatCount]);
             // Where an earlier retreat went, when the rules allow it: the units meet there.
-            const auto met = std::find_if(options.begin(), options.end(), [&](int p) {
-                return view.m_retreatArrivals.arrived[p];
-            });
+            const auto met = std::find_if(options.begin(), options.end(),
+                                          [&](int p) { return view.m_retreatArrivals.arrived[p]; });
             if (met != options.end() && Pick(2) == 0) {
                 return Name(view, *met);
             }
@@ -113,9 +112,9 @@ private:
         for (int i = 0; i < origin.adjCount; ++i) {
             const int to = origin.adj[i];
             const auto& target = game.m_provinces[to];
-            const bool fits = origin.unitType == kArmy
-                                  ? !target.IsWater()
-                                  : target.IsWater() || origin.IsWater() || game.ShareCoast(from, to);
+            const bool fits = origin.unitType == kArmy ? !target.IsWater()
+                                                       : target.IsWater() || origin.IsWater() ||
+                                                             game.ShareCoast(from, to);
             if (fits) {
                 reach.push_back(to);
             }

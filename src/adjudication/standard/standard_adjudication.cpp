@@ -93,13 +93,11 @@ std::vector<StandardOrder> ReadOrders(const CEnvoyView& view) {
         order.kind = KindOf(record.kind);
         order.subject = record.subject;
         order.target = record.target;
-        const bool ofMoveInPlace = order.kind != OrderKind::kHold &&
-                                   order.kind != OrderKind::kMove &&
-                                   order.subject == order.target &&
-                                   !entry_text::NamesHold(view.m_orderLines[k]);
+        const bool ofMoveInPlace =
+            order.kind != OrderKind::kHold && order.kind != OrderKind::kMove &&
+            order.subject == order.target && !entry_text::NamesHold(view.m_orderLines[k]);
         const bool moveInPlace = order.kind == OrderKind::kMove && order.target == order.province;
-        const bool fleetOutOfReach = order.kind == OrderKind::kMove &&
-                                     order.unitType != kArmy &&
+        const bool fleetOutOfReach = order.kind == OrderKind::kMove && order.unitType != kArmy &&
                                      !view.IsAdjacent(order.province, order.target);
         if (order.kind == OrderKind::kHold || ofMoveInPlace || moveInPlace || fleetOutOfReach) {
             MakeHold(order);
