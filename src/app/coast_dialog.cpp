@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/qt_text.h"
 #include "app/window_placement.h"
 
 namespace envoy::qt {
@@ -18,9 +19,8 @@ CCoastDlg::CCoastDlg(int kind, QWidget* parent)
     const char* name = kNames[static_cast<std::size_t>(std::clamp(kind, 0, 2))];
     setWindowTitle(tr("Which Coast ?"));
 
-    auto* text = new QLabel(
-        QStringLiteral("On which coast of %1 is the fleet on ?").arg(QString::fromLatin1(name)),
-        this);
+    auto* text =
+        new QLabel(QStringLiteral("On which coast of %1 is the fleet on ?").arg(ToQt(name)), this);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
 

@@ -143,11 +143,11 @@ void CGameRecordDlg::SaveRecordAs() {
 
 bool CGameRecordDlg::SaveRecord(const QString& path) {
     const std::string text = RecordText(m_view.Document().History());
-    if (WriteFileAtomically(std::filesystem::path(path.toStdString()),
+    if (WriteFileAtomically(FromQtFileName(path),
                             std::vector<std::uint8_t>(text.begin(), text.end()))) {
         return true;
     }
-    QMessageBox::warning(this, QString::fromLatin1(kMessageCaption),
+    QMessageBox::warning(this, ToQt(kMessageCaption),
                          tr("The record could not be written to %1.").arg(path));
     return false;
 }

@@ -19,10 +19,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("Statecraft games (*.stc)");
 const QString kDefaultSuffix = QStringLiteral("stc");
 
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
-}
-
 }  // namespace
 
 bool CMainFrame::NewGame() {
@@ -38,7 +34,7 @@ bool CMainFrame::NewGame() {
 }
 
 bool CMainFrame::OpenGame(const QString& path) {
-    switch (m_doc.OnOpenDocument(ToPath(path))) {
+    switch (m_doc.OnOpenDocument(FromQtFileName(path))) {
         case OpenResult::Ok:
             m_view.OnInitialUpdate();
             m_recentFiles.Add(path);
@@ -49,18 +45,18 @@ bool CMainFrame::OpenGame(const QString& path) {
             }
             return true;
         case OpenResult::UnexpectedFormat:
-            ShowFrameworkMessage(QString::fromLatin1(kUnexpectedFormat));
+            ShowFrameworkMessage(ToQt(kUnexpectedFormat));
             return false;
         case OpenResult::OpenFailed:
             break;
     }
-    ShowFrameworkMessage(QString::fromLatin1(kFailedToOpen));
+    ShowFrameworkMessage(ToQt(kFailedToOpen));
     return false;
 }
 
 bool CMainFrame::SaveGame(const QString& path) {
-    if (!m_doc.OnSaveDocument(ToPath(path))) {
-        ShowFrameworkMessage(QString::fromLatin1(kFailedToSave));
+    if (!m_doc.OnSaveDocument(FromQtFileName(path))) {
+        ShowFrameworkMessage(ToQt(kFailedToSave));
         return false;
     }
     m_recentFiles.Add(path);
@@ -100,11 +96,11 @@ bool CMainFrame::FileSave() {
     if (m_doc.PathName().empty()) {
         return FileSaveAs();
     }
-    return SaveGame(QString::fromStdString(m_doc.PathName().string()));
+    return SaveGame(ToQtFileName(m_doc.PathName()));
 }
 
 bool CMainFrame::FileSaveAs() {
-    QString suggestion = QString::fromStdString(m_doc.PathName().string());
+    QString suggestion = ToQtFileName(m_doc.PathName());
     if (suggestion.isEmpty()) {
         suggestion = QDir::current().filePath(ToQt(m_doc.Title()));
     }
@@ -122,7 +118,7 @@ bool CMainFrame::SaveModified() {
     if (!m_doc.IsModified()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+    QMessageBox box(QMessageBox::Warning, ToQt(kApplicationTitle),
                     tr("Save changes to %1?").arg(ToQt(m_doc.Title())),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     switch (box.exec()) {

@@ -64,7 +64,7 @@ std::string CaptionWithRules(const std::string& caption, RuleSet rules) {
     if (rules != RuleSet::kStandard || caption.empty()) {
         return caption;
     }
-    return caption + " \xB7 Std";  // the middle dot of the program's 8-bit texts
+    return caption + " \u00B7 Std";  // a middle dot, in UTF-8 like every text of the program
 }
 
 }  // namespace envoy

@@ -158,7 +158,7 @@ TEST(RuleSetOfAGame, AnUnreadableSectionIsClassic) {
 }
 
 TEST(RuleSetOfAGame, CaptionMarksTheStandardRules) {
-    EXPECT_EQ(CaptionWithRules("Fall 1901", RuleSet::kStandard), "Fall 1901 \xB7 Std");
+    EXPECT_EQ(CaptionWithRules("Fall 1901", RuleSet::kStandard), "Fall 1901 \u00B7 Std");
     EXPECT_EQ(CaptionWithRules("Fall 1901", RuleSet::kClassic), "Fall 1901");
     EXPECT_EQ(CaptionWithRules("", RuleSet::kStandard), "");
 }
