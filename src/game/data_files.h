@@ -1,7 +1,10 @@
 #pragma once
-// Where the files that ship beside the program are found: the current directory first, then
-// the given folders (beside the executable, the installed data folder).
+// Where the files that ship with the program are found: the folder ENVOY_DATA_DIR names when it
+// is set (tests, development), else beside the executable (a build tree) and in the data folder
+// of the installation the executable belongs to (../share/envoy). Never the current directory:
+// whatever folder the program is started from could plant a start position there.
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,14 +14,16 @@ namespace envoy {
 
 inline constexpr const char* kStartPositionFile = "envoy._ps";
 inline constexpr const char* kHelpFile = "envoyhlp.txt";
+inline constexpr const char* kDataFolderVariable = "ENVOY_DATA_DIR";
 
 class DataFiles {
 public:
     DataFiles() = default;
     explicit DataFiles(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders)) {}
-    // The folders for a program started as `executable`: its own folder and the data folder
-    // of an installation beside it (../share/envoy).
-    static DataFiles ForExecutable(const std::filesystem::path& executable);
+    // The folders for a program started as `executable`; `dataFolder` is the value of
+    // ENVOY_DATA_DIR, which replaces them when it is set and not empty.
+    static DataFiles ForExecutable(const std::filesystem::path& executable,
+                                   const char* dataFolder = std::getenv(kDataFolderVariable));
     // The folders for the running program, whose command-line name is `argv0`. The system's
     // record of the executable comes first: a program started through PATH is named without
     // its folder, which is not the current directory.
