@@ -20,7 +20,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     layout->addWidget(new QLabel(tr("Envoy Version 2.7")), 0, 1);
     layout->addWidget(new QLabel(tr("Book-keeper and adjudicator for games of Statecraft.\n"
-                                    "Free to use, copy and share.")),
+                                    "Free software under the GNU GPL, version 3 or later.")),
                       1, 1);
     layout->addWidget(ok, 2, 0, 1, 2, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
