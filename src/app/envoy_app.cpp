@@ -1,16 +1,45 @@
 #include "app/envoy_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "app/app_images.h"
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "game/platform.h"
 
 namespace envoy::qt {
+namespace {
+
+// The names older versions kept their settings under, those of the framework the program was
+// first written for.
+constexpr const char* kOldOrganisation = "Local AppWizard-Generated Applications";
+constexpr const char* kOldApplication = "Envoy Windows Application";
+
+// Read once: when this version has no settings yet, it starts from the old ones, so nobody
+// loses the recent files or the rules chosen. The old file stays for the older version.
+void TakeOverOldSettings() {
+    QSettings settings;
+    if (QFileInfo::exists(settings.fileName())) {
+        return;
+    }
+    const QSettings old(QSettings::defaultFormat(), QSettings::UserScope, ToQt(kOldOrganisation),
+                        ToQt(kOldApplication));
+    if (!QFileInfo::exists(old.fileName())) {
+        return;
+    }
+    for (const QString& key : old.allKeys()) {
+        settings.setValue(key, old.value(key));
+    }
+}
+
+}  // namespace
 
 void ConfigureApplication(QApplication& application) {
-    QApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setOrganizationName(ToQt(kApplicationTitle));
+    QApplication::setApplicationName(ToQt(kApplicationTitle));
+    TakeOverOldSettings();
     application.setWindowIcon(ProgramIcon());
     // Lets the desktop match the window to its launcher, and so to the same icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral(ENVOY_APP_ID));

@@ -13,9 +13,10 @@ namespace envoy::qt {
 
 class CMainFrame;
 
-inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
-
-// Names the settings (organisation and application title) and sets the program icon.
+// Names the settings and the windows after the program: every QSettings of the program reads and
+// writes ~/.config/Envoy/Envoy.conf, and the windows' class is "Envoy", the StartupWMClass of
+// the desktop entry. Takes over the settings an older version kept under its framework's names
+// when there are none yet, and sets the program icon.
 void ConfigureApplication(QApplication& application);
 
 // Creates the main window with the game of the first argument, or File New without one, and

@@ -14,7 +14,9 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 inline constexpr const char* kMessageCaption = "Envoy";
-inline constexpr const char* kApplicationTitle = "Envoy Windows Application";
+// The program's name: the title of the messages about its own files and the name its settings
+// and windows go by.
+inline constexpr const char* kApplicationTitle = "Envoy";
 
 // The list box of the modeless Moves dialog. Lines are 0-based.
 class MovesDialog {

@@ -416,7 +416,7 @@ TEST(StartFile, MissingStartPositionIsReportedAndChangesNothing) {
     EXPECT_EQ(platform.messages[0].text,
               "The file 'envoy._ps' wasn't found.\r\nPlease make sure this file is located in the "
               "same folder as Envoy.exe");
-    EXPECT_EQ(platform.messages[0].caption, "Envoy Windows Application");
+    EXPECT_EQ(platform.messages[0].caption, "Envoy");
 }
 
 }  // namespace

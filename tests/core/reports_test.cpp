@@ -96,7 +96,7 @@ TEST_F(HelpFile, MissingFileIsReportedWithTheApplicationTitle) {
     EXPECT_EQ(platform.messages[0].text,
               "The file 'envoyhlp.txt' wasn't found.\r\nPlease make sure this file is located in "
               "the same folder as Envoy.exe");
-    EXPECT_EQ(platform.messages[0].caption, "Envoy Windows Application");
+    EXPECT_EQ(platform.messages[0].caption, "Envoy");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
 }
 

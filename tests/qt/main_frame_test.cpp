@@ -318,7 +318,7 @@ private slots:
         ModalWatcher watcher;
         QVERIFY(!Frame().OpenGame(path));
         QCOMPARE(watcher.seen.size(), 1u);
-        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy Windows Application"));
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy"));
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format."));
         QCOMPARE(View().m_year, 1903);
         QCOMPARE(Frame().windowTitle(), QStringLiteral("Untitled - Envoy"));

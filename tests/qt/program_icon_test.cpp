@@ -1,7 +1,9 @@
 // The program icon: drawn from its SVG at every size, refused rather than half drawn when the
 // SVG uses what the renderer cannot draw, and shown by the window and the About box.
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "app/about_dialog.h"
 #include "app/app_images.h"
@@ -26,8 +28,11 @@ QByteArray Svg(const char* body, const char* viewBox = "0 0 10 10") {
 
 class ProgramIconTest : public QObject {
     Q_OBJECT
+    QTemporaryDir m_folder;
 
 private slots:
+    void initTestCase() { UseTemporarySettings(m_folder); }
+
     // The emblem at the sizes the desktop uses, and at the smallest one too: transparent
     // rounded corners, the letter's pale paper beside the seal, the red seal in the middle.
     void theIconSvgDrawsAtEverySize() {
@@ -89,9 +94,26 @@ private slots:
         QCOMPARE(QString::fromStdString(render.error), error);
     }
 
-    // The window and the About box show the icon the build rendered, at the desktop's sizes.
+    // A task bar matches a window to its launcher by the desktop entry's name (which the window
+    // announces) or by the entry's StartupWMClass (the class of the window, which Qt takes
+    // from the application's name). The settings go by the same name.
+    void theWindowGoesByTheNamesOfItsDesktopEntry() {
+        QFile file(QStringLiteral(ENVOY_SOURCE_DIR "/data/desktop/" ENVOY_APP_ID ".desktop"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString entry = QString::fromUtf8(file.readAll());
+        const auto match =
+            QRegularExpression(QStringLiteral("\\nStartupWMClass=(.*)\\n")).match(entry);
+        QVERIFY(match.hasMatch());
+        QCOMPARE(QGuiApplication::applicationName(), match.captured(1));
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 QFileInfo(file).fileName());
+        QVERIFY2(QSettings().fileName().endsWith(QStringLiteral("/Envoy/Envoy.ini")),
+                 qPrintable(QSettings().fileName()));
+    }
+
+    // The window and the About box show the icon the build rendered, at the desktop's sizes;
+    // the About box names the licence that LICENSE states.
     void theWindowAndTheAboutBoxShowTheIcon() {
-        qt::ConfigureApplication(*qApp);
         const QIcon icon = QApplication::windowIcon();
         for (int size : {16, 32, 48, 256}) {
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
@@ -107,6 +129,9 @@ private slots:
         QVERIFY(shown != labels.end());
         QCOMPARE((*shown)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                  expected.image->convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->text().contains(QStringLiteral("GNU GPL, version 3 or later"));
+        }));
     }
 };
 

@@ -5,7 +5,9 @@
 
 #include "app/build_bar.h"
 #include "app/main_frame.h"
+#include "app/qt_text.h"
 #include "fakes/fake_platform.h"
+#include "game/command_ids.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -57,13 +59,63 @@ private slots:
         QCOMPARE(frame->RecentFiles().value(0), path);
     }
 
+    // A file name outside ASCII (in UTF-8 on the disk, as the system gives it) shows as it is:
+    // in the title, the recent files and the question whether to save the game.
+    void aGameNamedOutsideAsciiShowsItsName() {
+        const QString name = QString::fromUtf8("Herbst 1901 \u2013 Zug \u00e4\u00f6\u00df.stc");
+        const QString path = m_folder.filePath(name);
+        FakePlatform platform;
+        CEnvoyDoc saved(BuildDataFiles());
+        QVERIFY(saved.OnNewDocument(platform));
+        QVERIFY(saved.OnSaveDocument(qt::FromQtFileName(path)));
+        QVERIFY(QDir(m_folder.path()).entryList().contains(name));
+
+        const auto frame = qt::StartEnvoy({path}, BuildDataFiles());
+        QVERIFY(frame);
+        QCOMPARE(frame->windowTitle(), name + QStringLiteral(" - Envoy"));
+        QCOMPARE(frame->RecentFiles().value(0), path);
+        frame->View().m_year = 1902;
+        frame->View().StoreToDocument();
+        ModalWatcher watcher(QMessageBox::Cancel);
+        frame->OnCommand(Command::kNew);
+        QCOMPARE(watcher.seen.size(), 1u);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Save changes to %1?").arg(name));
+    }
+
+    // The settings kept by an older version under its framework's names are taken over when
+    // this version has none, once: from then on its own file counts.
+    void olderSettingsAreTakenOverOnce() {
+        QTemporaryDir home;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        const auto oldSettings = [] {
+            return std::make_unique<QSettings>(
+                QSettings::IniFormat, QSettings::UserScope,
+                QStringLiteral("Local AppWizard-Generated Applications"),
+                QStringLiteral("Envoy Windows Application"));
+        };
+        oldSettings()->setValue(QStringLiteral("Recent File List/File1"), "/games/old.stc");
+        oldSettings()->setValue(QStringLiteral("Settings/Rules"), "standard");
+
+        qt::ConfigureApplication(*qApp);
+        QCOMPARE(QSettings().fileName(), home.filePath(QStringLiteral("Envoy/Envoy.ini")));
+        QCOMPARE(QSettings().value(QStringLiteral("Recent File List/File1")),
+                 QVariant("/games/old.stc"));
+        QCOMPARE(QSettings().value(QStringLiteral("Settings/Rules")), QVariant("standard"));
+
+        oldSettings()->setValue(QStringLiteral("Settings/Rules"), "classic");
+        qt::ConfigureApplication(*qApp);
+        QCOMPARE(QSettings().value(QStringLiteral("Settings/Rules")), QVariant("standard"));
+        UseTemporarySettings(m_folder);
+    }
+
     void missingStartFileEndsStartUpAfterItsMessage() {
         QTemporaryDir empty;
         ModalWatcher watcher;
         const auto frame = qt::StartEnvoy({}, DataFiles({empty.path().toStdString()}));
         QVERIFY(!frame);
         QCOMPARE(watcher.seen.size(), 1u);
-        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy Windows Application"));
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy"));
         QCOMPARE(watcher.seen[0].text,
                  QStringLiteral("The file 'envoy._ps' wasn't found.\nPlease make sure this file "
                                 "is located in the same folder as Envoy.exe"));
