@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages Envoy needs to build, run and test, when they are missing. The
-# last line is for the install checks: the desktop's validators, the MIME database, the
-# manual-page formatter and dpkg-shlibdeps, which reads the package's dependencies.
+# last lines are for the install checks: the desktop's validators, the MIME database and the
+# desktop's file-type lookup (gio), the manual-page formatter, dpkg-shlibdeps, which reads the
+# packages' dependencies, and lintian, which checks the packages.
 set -e
 packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
 libqt6printsupport6 libgl-dev xvfb xauth fonts-dejavu-core \
-desktop-file-utils appstream shared-mime-info man-db dpkg-dev"
+desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev lintian"
 missing=""
 for p in $packages; do
     dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -43,10 +44,56 @@ public:
 
 constexpr int kWrongUsage = 2;
 
+constexpr int kLargestThumbnail = 4096;
+
 void PrintUsage(std::ostream& out) {
-    out << "usage: envoy-render [--print] OUTPUT.png [GAME.stc]\n"
+    out << "usage: envoy-render [--print] [--size N] OUTPUT.png [GAME.stc]\n"
            "  Renders the start position, or the game file, as the map shows it.\n"
-           "  --print  as printed: without order numbers\n";
+           "  --print   as printed: without order numbers\n"
+           "  --size N  a thumbnail: the map made smaller to fit N by N pixels\n";
+}
+
+// The N of --size: a whole number of pixels, at most kLargestThumbnail.
+std::optional<int> ThumbnailSize(const std::string& text) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc() || end != text.data() + text.size() || size < 1 ||
+        size > kLargestThumbnail) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+struct DrawOptions {
+    envoy::qt::PaintTarget target = envoy::qt::PaintTarget::Screen;
+    std::optional<int> size;
+};
+
+// --print and --size N, taken off the front of the arguments; nothing when --size is not
+// followed by a size.
+std::optional<DrawOptions> TakeOptions(std::vector<std::string>& args) {
+    DrawOptions options;
+    while (!args.empty() && (args.front() == "--print" || args.front() == "--size")) {
+        if (args.front() == "--print") {
+            options.target = envoy::qt::PaintTarget::Printer;
+            args.erase(args.begin());
+            continue;
+        }
+        options.size = args.size() > 1 ? ThumbnailSize(args[1]) : std::nullopt;
+        if (!options.size) {
+            return std::nullopt;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    return options;
+}
+
+// The map fits into a square of `size` pixels, kept in proportion; it is never made larger.
+QImage FitInto(const QImage& image, std::optional<int> size) {
+    if (!size || std::max(image.width(), image.height()) <= *size) {
+        return image;
+    }
+    return image.scaled(*size, *size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 int Usage(const std::string& problem = {}) {
@@ -86,10 +133,10 @@ int main(int argc, char** argv) {
         PrintUsage(std::cout);
         return 0;
     }
-    auto target = envoy::qt::PaintTarget::Screen;
-    if (!args.empty() && args.front() == "--print") {
-        target = envoy::qt::PaintTarget::Printer;
-        args.erase(args.begin());
+    const auto options = TakeOptions(args);
+    if (!options) {
+        return Usage("--size: a number of pixels from 1 to " + std::to_string(kLargestThumbnail) +
+                     " must follow");
     }
     if (args.empty() || args.size() > 2) {
         return Usage();
@@ -126,14 +173,14 @@ int main(int argc, char** argv) {
     QImage image(envoy::kMapWidth, envoy::kMapHeight, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        envoy::qt::PaintMap(painter, view, target);
+        envoy::qt::PaintMap(painter, view, options->target);
     }
     // Through the same careful write as a game: a link is followed, the old picture stays
     // until the new one is complete.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") ||
+    if (!FitInto(image, options->size).save(&buffer, "PNG") ||
         !envoy::WriteFileAtomically(output, std::vector<std::uint8_t>(png.begin(), png.end()))) {
         std::cerr << args[0] << ": cannot be written\n";
         return 1;

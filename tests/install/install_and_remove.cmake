@@ -1,0 +1,100 @@
+# Installs both packages into this system with apt, checks that Envoy is registered (its file
+# type in the system's database, its entry among the desktop entries), removes them with apt
+# and checks that nothing of Envoy is left: no file, no trace in the desktop's caches, and the
+# system's folders as they were before. Runs only where it may change nothing for good: as
+# root, with apt, neither package installed already, and every dependency already installed.
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+envoy_require_tool(apt_get apt-get)
+envoy_require_tool(dpkg_query dpkg-query)
+envoy_require_packages()
+if(NOT PUBLISHED)
+  message("skipped: the packages of this build are not the ones published")
+  return()
+endif()
+execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT user STREQUAL "0")
+  message("skipped: installing into the system needs root")
+  return()
+endif()
+# Two builds on one machine take their turns; the lock is held until this check ends.
+file(LOCK /tmp/envoy-system-install.lock GUARD PROCESS TIMEOUT 600)
+foreach(package envoy envoy-adjudicate)
+  execute_process(COMMAND ${dpkg_query} -W -f=\${Status} ${package} OUTPUT_VARIABLE status
+                  ERROR_QUIET)
+  if(status MATCHES "installed")
+    message("skipped: ${package} is installed on this system (${status})")
+    return()
+  endif()
+endforeach()
+
+set(apt ${apt_get} -q -y -o DPkg::Lock::Timeout=120 --no-install-recommends)
+set(packages ${package_envoy} ${package_envoy-adjudicate})
+execute_process(COMMAND ${apt} --no-download --simulate install ${packages} OUTPUT_VARIABLE plan
+                ERROR_VARIABLE err RESULT_VARIABLE code)
+string(REGEX MATCHALL "\nInst [^ ]+" installs "${plan}")
+list(TRANSFORM installs REPLACE "\nInst " "")
+list(SORT installs)
+if(NOT code EQUAL 0 OR NOT installs STREQUAL "envoy;envoy-adjudicate")
+  message("skipped: installing the packages would install more or fail:\n${plan}${err}")
+  return()
+endif()
+
+set(listed_folders /usr /etc /var/lib/dpkg/info /var/lib/dpkg/alternatives)
+set(snapshot ${PACKAGE_DIR}/system-files)
+function(list_system_files file)
+  execute_process(COMMAND find ${listed_folders} -xdev COMMAND env LC_ALL=C sort
+                  OUTPUT_FILE ${file} ERROR_QUIET)
+endfunction()
+list_system_files(${snapshot}-before)
+
+function(apt description)
+  execute_process(COMMAND ${apt} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  message("${description}:\n${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${description} failed (${code})")
+  endif()
+endfunction()
+apt("apt-get install" install ${packages})
+set(registered /usr/share/mime/application/x-statecraft-game.xml /usr/games/envoy
+               /usr/games/envoy-adjudicate /usr/share/doc/envoy/copyright)
+foreach(file ${registered})
+  if(NOT EXISTS ${file})
+    message(SEND_ERROR "installed, yet ${file} is missing")
+  endif()
+endforeach()
+file(READ /usr/share/applications/mimeinfo.cache desktop_types)
+if(NOT desktop_types MATCHES "application/x-statecraft-game=${APP_ID}.desktop")
+  message(SEND_ERROR "installed, yet the desktop does not open games with Envoy")
+endif()
+apt("apt-get remove" remove envoy envoy-adjudicate)
+
+list_system_files(${snapshot}-after)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${snapshot}-before ${snapshot}-after
+                RESULT_VARIABLE differ)
+if(differ)
+  execute_process(COMMAND diff ${snapshot}-before ${snapshot}-after OUTPUT_VARIABLE difference)
+  message(SEND_ERROR "the system's files differ after apt remove:\n${difference}")
+else()
+  execute_process(COMMAND wc -l ${snapshot}-after OUTPUT_VARIABLE count)
+  string(REGEX MATCH "^[0-9]+" count "${count}")
+  string(JOIN ", " folders ${listed_folders})
+  message("After apt remove, the ${count} files and folders in ${folders} are those before "
+          "apt install.")
+endif()
+foreach(package envoy envoy-adjudicate)
+  execute_process(COMMAND ${dpkg_query} -W -f=\${Status} ${package} OUTPUT_VARIABLE status
+                  ERROR_QUIET)
+  if(status MATCHES "installed|config-files")
+    message(SEND_ERROR "dpkg still records ${package}: ${status}")
+  endif()
+endforeach()
+foreach(cache /usr/share/applications/mimeinfo.cache /usr/share/mime/mime.cache
+              /usr/share/mime/globs2 /usr/share/icons/hicolor/icon-theme.cache)
+  if(EXISTS ${cache})
+    file(STRINGS ${cache} traces REGEX "statecraft|envoygame")
+    if(traces)
+      message(SEND_ERROR "${cache} still names Envoy: ${traces}")
+    endif()
+  endif()
+endforeach()
