@@ -1,7 +1,7 @@
 #pragma once
 // The one place where the game's texts and file names meet the widgets' QString. The game keeps
-// 8-bit strings in UTF-8 (a file name as the system gives it, the program's messages in plain
-// ASCII) with CR LF line breaks; the widgets want QString and LF.
+// its texts as 8-bit strings in UTF-8 with CR LF line breaks, and file names as the system gives
+// them (UTF-8 on Linux); the widgets want QString and LF.
 
 #include <QString>
 #include <filesystem>
