@@ -48,9 +48,7 @@ install(FILES ${ENVOY_COMPRESSED_DIR}/envoy-adjudicate.6.gz
 envoy_install_package_docs(envoy-adjudicate adjudicate)
 
 # The metainfo names the screenshot by its path in the repository, under the address where
-# the repository's files are published.
-set(ENVOY_REPOSITORY_URL "https://envoygame.org/envoy" CACHE STRING
-    "The address under which the files of this repository are published (its raw files)")
+# the repository's files are published (ENVOY_REPOSITORY_URL).
 set(ENVOY_SCREENSHOT_URL ${ENVOY_REPOSITORY_URL}/docs/screenshot.png)
 set(ENVOY_METAINFO ${CMAKE_BINARY_DIR}/${ENVOY_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/data/desktop/${ENVOY_APP_ID}.metainfo.xml.in ${ENVOY_METAINFO}
