@@ -51,7 +51,7 @@ void CMainFrame::ExportPicture() {
     std::filesystem::path game = m_doc.PathName();
     const QString suggestion =
         game.empty() ? QDir::current().filePath(QStringLiteral("Untitled.png"))
-                     : QString::fromStdString(game.replace_extension(".png").string());
+                     : ToQtFileName(game.replace_extension(".png"));
     QString path = m_choosePictureFile
                        ? m_choosePictureFile(suggestion)
                        : QFileDialog::getSaveFileName(this, tr("Export Picture"), suggestion,
@@ -68,9 +68,9 @@ void CMainFrame::ExportPicture() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG") ||
-        !WriteFileAtomically(std::filesystem::path(path.toStdString()),
+        !WriteFileAtomically(FromQtFileName(path),
                              std::vector<std::uint8_t>(png.begin(), png.end()))) {
-        QMessageBox::warning(this, QString::fromLatin1(kMessageCaption),
+        QMessageBox::warning(this, ToQt(kMessageCaption),
                              tr("The picture could not be written to %1.").arg(path));
     }
 }
