@@ -133,13 +133,13 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::CreateActions() {
     for (const CommandInfo& command : Commands()) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        auto* action = new QAction(ToQt(command.text), this);
         if (*command.shortcut != '\0') {
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+            action->setShortcut(QKeySequence(ToQt(command.shortcut)));
         }
-        action->setStatusTip(QString::fromLatin1(command.prompt));
+        action->setStatusTip(ToQt(command.prompt));
         if (*command.toolTip != '\0') {
-            action->setToolTip(QString::fromLatin1(command.toolTip));
+            action->setToolTip(ToQt(command.toolTip));
         }
         if (command.image >= 0) {
             action->setIcon(QIcon(ToolBarImage(command.image)));
@@ -155,7 +155,7 @@ void CMainFrame::CreateActions() {
     // The help keys open Envoy's own help.
     for (const char* key : {"F1", "Shift+F1"}) {
         auto* help = new QAction(this);
-        help->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        help->setShortcut(QKeySequence(ToQt(key)));
         help->setShortcutContext(Qt::ApplicationShortcut);
         connect(help, &QAction::triggered, this, [this] { OnCommand(C::kHelp); });
         addAction(help);
@@ -437,8 +437,8 @@ void CMainFrame::UpdateHistoryTips() {
     for (const int id : {C::kBack, C::kForward}) {
         const std::string prompt = m_view.HistoryPrompt(id);
         const CommandInfo* command = FindCommand(id);
-        const QString tip = prompt.empty() ? QString::fromLatin1(command->toolTip) : ToQt(prompt);
-        const QString status = prompt.empty() ? QString::fromLatin1(command->prompt) : ToQt(prompt);
+        const QString tip = prompt.empty() ? ToQt(command->toolTip) : ToQt(prompt);
+        const QString status = prompt.empty() ? ToQt(command->prompt) : ToQt(prompt);
         QAction* action = Action(id);
         if (action->toolTip() != tip) {
             action->setToolTip(tip);

@@ -6,19 +6,20 @@
 #include <QString>
 #include <string>
 
+#include "app/qt_text.h"
+
 namespace envoy::qt {
 namespace {
 
 const QString kSettingsKey = QStringLiteral("Settings/Rules");
 
 RuleSet LastChosenRules() {
-    const auto name = QSettings().value(kSettingsKey).toString().toStdString();
+    const auto name = FromQt(QSettings().value(kSettingsKey).toString());
     return RuleSetNamed(name).value_or(RuleSet::kClassic);
 }
 
 void RememberRules(RuleSet rules) {
-    QSettings().setValue(kSettingsKey, QString::fromLatin1(RuleSetName(rules).data(),
-                                                           static_cast<qsizetype>(RuleSetName(rules).size())));
+    QSettings().setValue(kSettingsKey, ToQt(RuleSetName(rules)));
 }
 
 }  // namespace
