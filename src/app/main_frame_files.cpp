@@ -4,13 +4,14 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "app/file_dialogs.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "game/guarded_save.h"
 #include "game/left_out.h"
 
 namespace envoy::qt {
@@ -19,8 +20,13 @@ namespace {
 const QString kFileFilter = QStringLiteral("Statecraft games (*.stc)");
 const QString kDefaultSuffix = QStringLiteral("stc");
 
+// Absolute, so that the game's file stays the same wherever the program looks from.
 std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
+    return std::filesystem::path(QFileInfo(path).absoluteFilePath().toStdString());
+}
+
+QString FromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
 }
 
 }  // namespace
@@ -38,33 +44,42 @@ bool CMainFrame::NewGame() {
 }
 
 bool CMainFrame::OpenGame(const QString& path) {
-    switch (m_doc.OnOpenDocument(ToPath(path))) {
+    const auto file = ToPath(path);
+    switch (m_doc.OnOpenDocument(file)) {
         case OpenResult::Ok:
             m_view.OnInitialUpdate();
             m_recentFiles.Add(path);
             RefreshRecentFileMenu();
+            RememberFolder(FromPath(file));
             UpdateCommandStates();
             if (const auto notice = LeftOutNotice(m_doc.LeftOutOnOpen()); !notice.empty()) {
                 statusBar()->showMessage(ToQt(notice));
             }
             return true;
         case OpenResult::UnexpectedFormat:
-            ShowFrameworkMessage(QString::fromLatin1(kUnexpectedFormat));
+            ShowFileMessage(FileMessage(kUnexpectedFormat, file));
             return false;
         case OpenResult::OpenFailed:
             break;
     }
-    ShowFrameworkMessage(QString::fromLatin1(kFailedToOpen));
+    ShowFileMessage(FileMessage(kFailedToOpen, file));
     return false;
 }
 
 bool CMainFrame::SaveGame(const QString& path) {
-    if (!m_doc.OnSaveDocument(ToPath(path))) {
-        ShowFrameworkMessage(QString::fromLatin1(kFailedToSave));
+    const auto file = ToPath(path);
+    const auto result = SaveAskingFirst(m_doc, file, *m_platform);
+    if (!result) {
+        // The other program's game stays where it is; this one may go beside it.
+        return FileSaveAs();
+    }
+    if (!*result) {
+        ShowFileMessage(FileMessage(kFailedToSave, file, result->error));
         return false;
     }
     m_recentFiles.Add(path);
     RefreshRecentFileMenu();
+    RememberFolder(FromPath(file));
     UpdateCommandStates();
     return true;
 }
@@ -79,7 +94,7 @@ void CMainFrame::FileOpen() {
     if (!MayReplaceGame()) {
         return;
     }
-    const QString path = m_chooseFile(false, QString());
+    const QString path = m_chooseFile(false, StartFolder(FromPath(m_doc.PathName())));
     if (!path.isEmpty()) {
         OpenGame(path);
     }
@@ -100,13 +115,13 @@ bool CMainFrame::FileSave() {
     if (m_doc.PathName().empty()) {
         return FileSaveAs();
     }
-    return SaveGame(QString::fromStdString(m_doc.PathName().string()));
+    return SaveGame(FromPath(m_doc.PathName()));
 }
 
 bool CMainFrame::FileSaveAs() {
-    QString suggestion = QString::fromStdString(m_doc.PathName().string());
+    QString suggestion = FromPath(m_doc.PathName());
     if (suggestion.isEmpty()) {
-        suggestion = QDir::current().filePath(ToQt(m_doc.Title()));
+        suggestion = QDir(StartFolder(QString())).filePath(QString::fromStdString(m_doc.Title()));
     }
     QString path = m_chooseFile(true, suggestion);
     if (path.isEmpty()) {
@@ -123,7 +138,7 @@ bool CMainFrame::SaveModified() {
         return true;
     }
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
-                    tr("Save changes to %1?").arg(ToQt(m_doc.Title())),
+                    tr("Save changes to %1?").arg(QString::fromStdString(m_doc.Title())),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     switch (box.exec()) {
         case QMessageBox::Yes:
@@ -139,20 +154,17 @@ bool CMainFrame::MayReplaceGame() {
     return m_doc.IsModified() ? SaveModified() : m_view.ConfirmDiscardEnteredOrders();
 }
 
-void CMainFrame::ShowFrameworkMessage(const QString& text) {
-    m_platform->MessageBox(FromQt(text), kApplicationTitle, MessageIcon::Exclamation,
-                           MessageButtons::Ok);
+// Shown here rather than through the game's 8-bit texts: a file's name is UTF-8.
+void CMainFrame::ShowFileMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.exec();
 }
 
 QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
-    QFileDialog dialog(this, save ? tr("Save As") : tr("Open"), suggestion, kFileFilter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(kDefaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().front();
+    return ChooseFile(
+        this, {save ? tr("Save As") : tr("Open"), kFileFilter, kDefaultSuffix, save, suggestion},
+        m_runFileDialog);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -50,7 +50,7 @@ void CMainFrame::FilePrintPreview() {
 void CMainFrame::ExportPicture() {
     std::filesystem::path game = m_doc.PathName();
     const QString suggestion =
-        game.empty() ? QDir::current().filePath(QStringLiteral("Untitled.png"))
+        game.empty() ? QDir(StartFolder(QString())).filePath(QStringLiteral("Untitled.png"))
                      : QString::fromStdString(game.replace_extension(".png").string());
     QString path = m_choosePictureFile
                        ? m_choosePictureFile(suggestion)
