@@ -7,9 +7,15 @@ set -e
 packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev \
 libqt6printsupport6 libgl-dev xvfb xauth fonts-dejavu-core \
 desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev lintian"
+# One query for all of them: a start of the program waits for it.
+installed=" $(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $packages 2>/dev/null |
+    sed -n 's/^installed //p' | tr '\n' ' ')"
 missing=""
 for p in $packages; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+    case "$installed" in
+        *" $p "*) ;;
+        *) missing="$missing $p" ;;
+    esac
 done
 if [ -n "$missing" ]; then
     sudo=""

@@ -1,7 +1,6 @@
 #include "app/game_record_dialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -59,8 +58,9 @@ CGameRecordDlg::CGameRecordDlg(CEnvoyView& view, QWidget* parent)
     layout->addLayout(buttons);
 
     m_chooseFile = [this](const QString& suggestion) {
-        return QFileDialog::getSaveFileName(this, tr("Save Record"), suggestion,
-                                            tr("Text files (*.txt)"));
+        return ChooseFile(
+            this, {tr("Save Record"), tr("Text files (*.txt)"), QString(), true, suggestion},
+            m_runFileDialog);
     };
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { ShowChosenStep(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { GoToChosenStep(); });
@@ -132,9 +132,11 @@ void CGameRecordDlg::GoToChosenStep() {
 }
 
 void CGameRecordDlg::SaveRecordAs() {
-    QString suggestion = ToQt(m_view.Document().Title());
-    suggestion = QDir::current().filePath(suggestion.section(QLatin1Char('.'), 0, 0) +
-                                          QStringLiteral(" record.txt"));
+    const auto& document = m_view.Document();
+    const QString title = ToQt(document.Title());
+    const QString suggestion =
+        QDir(StartFolder(ToQtFileName(document.PathName())))
+            .filePath(title.section(QLatin1Char('.'), 0, 0) + QStringLiteral(" record.txt"));
     const QString path = m_chooseFile(suggestion);
     if (!path.isEmpty()) {
         SaveRecord(path);
@@ -145,6 +147,7 @@ bool CGameRecordDlg::SaveRecord(const QString& path) {
     const std::string text = RecordText(m_view.Document().History());
     if (WriteFileAtomically(FromQtFileName(path),
                             std::vector<std::uint8_t>(text.begin(), text.end()))) {
+        RememberFolder(path);
         return true;
     }
     QMessageBox::warning(this, ToQt(kMessageCaption),

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/file_dialogs.h"
+
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +28,8 @@ public:
     explicit CGameRecordDlg(CEnvoyView& view, QWidget* parent = nullptr);
 
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Runs the file dialog of the default chooser.
+    void SetFileDialogRunner(FileDialogRunner runner) { m_runFileDialog = std::move(runner); }
     QListWidget* StepList() const { return m_list; }
     QPlainTextEdit* StepText() const { return m_text; }
     QPushButton* GoToButton() const { return m_goTo; }
@@ -51,6 +55,7 @@ private:
     QPushButton* m_save;
     FileChooser m_chooseFile;
     std::string m_listedMark;
+    FileDialogRunner m_runFileDialog = RunFileDialog;
 };
 
 }  // namespace envoy::qt

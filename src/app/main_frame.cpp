@@ -366,7 +366,8 @@ void CMainFrame::UpdateCommandStates() {
         CommandState state{true, false};
         if (IsViewCommand(id)) {
             state = m_view.UpdateCommand(id);
-        } else if (id == C::kSave || id == C::kSaveAs) {
+        } else if (id == C::kSave) {
+            // Save As stays enabled: a new game, or a copy of an unchanged one, may be saved.
             state.enabled = m_doc.IsModified();
         } else if (id == kViewToolBar) {
             state.checked = m_toolBar->isVisibleTo(this);
@@ -412,9 +413,15 @@ void CMainFrame::UpdateCommandStates() {
         m_shownOverlay = std::move(overlay);
         m_mapView->Canvas()->update();
     }
-    const QString title = ToQt(m_doc.Title()) + QStringLiteral(" - Envoy");
+    // The title marks unsaved changes as the desktop does ("game.stc* - Envoy").
+    QString name = ToQt(m_doc.Title());
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a name's own, not the mark
+    const QString title = name + QStringLiteral("[*] - Envoy");
     if (windowTitle() != title) {
         setWindowTitle(title);
+    }
+    if (isWindowModified() != m_doc.IsModified()) {
+        setWindowModified(m_doc.IsModified());
     }
 }
 

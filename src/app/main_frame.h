@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/command_table.h"
+#include "app/file_dialogs.h"
 #include "app/recent_files.h"
 #include "app/rules_menu.h"
 #include "game/envoy_doc.h"
@@ -36,8 +37,8 @@ inline constexpr int kMainWindowHeight = 725;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // Asks for the name of a game file to open (save false) or to save to (save true); an
-    // empty result cancels.
+    // Asks for the name of a game file to open (save false, the suggestion is the folder to
+    // start in) or to save to (save true, a file to propose); an empty result cancels.
     using FileChooser = std::function<QString(bool save, const QString& suggestion)>;
 
     explicit CMainFrame(DataFiles dataFiles, QWidget* parent = nullptr);
@@ -73,6 +74,8 @@ public:
     void SetPictureFileChooser(std::function<QString(const QString&)> chooser) {
         m_choosePictureFile = std::move(chooser);
     }
+    // Runs the file dialogs of Open, Save As and Save Record.
+    void SetFileDialogRunner(FileDialogRunner runner) { m_runFileDialog = std::move(runner); }
     // Asks for the name of the file Save Record writes (the Game Record window's own dialog
     // when unset).
     void SetRecordFileChooser(std::function<QString(const QString&)> chooser) {
@@ -113,7 +116,8 @@ private:
     void ToggleBuildBar();
     // Remembers the window's size, place, docks and zoom for the next run.
     void SaveLayout();
-    void ShowFrameworkMessage(const QString& text);
+    // A message about a file, its path on the lines after the first (FileMessage).
+    void ShowFileMessage(const std::string& text);
     void ShowIdleMessage();
     QString DefaultChooseFile(bool save, const QString& suggestion);
 
@@ -133,6 +137,7 @@ private:
     std::map<int, QAction*> m_actions;
     RecentFileList m_recentFiles{kRecentFileCount};
     FileChooser m_chooseFile;
+    FileDialogRunner m_runFileDialog = RunFileDialog;
     std::function<QString(const QString&)> m_chooseRecordFile;
     std::function<QString(const QString&)> m_choosePictureFile;
     CGameRecordDlg* m_recordDialog = nullptr;

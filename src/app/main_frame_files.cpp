@@ -4,13 +4,14 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "app/file_dialogs.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
+#include "game/guarded_save.h"
 #include "game/left_out.h"
 
 namespace envoy::qt {
@@ -18,6 +19,11 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("Statecraft games (*.stc)");
 const QString kDefaultSuffix = QStringLiteral("stc");
+
+// Absolute, so that the game's file stays the same wherever the program looks from.
+std::filesystem::path ToPath(const QString& path) {
+    return FromQtFileName(QFileInfo(path).absoluteFilePath());
+}
 
 }  // namespace
 
@@ -34,33 +40,42 @@ bool CMainFrame::NewGame() {
 }
 
 bool CMainFrame::OpenGame(const QString& path) {
-    switch (m_doc.OnOpenDocument(FromQtFileName(path))) {
+    const auto file = ToPath(path);
+    switch (m_doc.OnOpenDocument(file)) {
         case OpenResult::Ok:
             m_view.OnInitialUpdate();
             m_recentFiles.Add(path);
             RefreshRecentFileMenu();
+            RememberFolder(ToQtFileName(file));
             UpdateCommandStates();
             if (const auto notice = LeftOutNotice(m_doc.LeftOutOnOpen()); !notice.empty()) {
                 statusBar()->showMessage(ToQt(notice));
             }
             return true;
         case OpenResult::UnexpectedFormat:
-            ShowFrameworkMessage(ToQt(kUnexpectedFormat));
+            ShowFileMessage(FileMessage(kUnexpectedFormat, file));
             return false;
         case OpenResult::OpenFailed:
             break;
     }
-    ShowFrameworkMessage(ToQt(kFailedToOpen));
+    ShowFileMessage(FileMessage(kFailedToOpen, file));
     return false;
 }
 
 bool CMainFrame::SaveGame(const QString& path) {
-    if (!m_doc.OnSaveDocument(FromQtFileName(path))) {
-        ShowFrameworkMessage(ToQt(kFailedToSave));
+    const auto file = ToPath(path);
+    const auto result = SaveAskingFirst(m_doc, file, *m_platform);
+    if (!result) {
+        // The other program's game stays where it is; this one may go beside it.
+        return FileSaveAs();
+    }
+    if (!*result) {
+        ShowFileMessage(FileMessage(kFailedToSave, file, result->error));
         return false;
     }
     m_recentFiles.Add(path);
     RefreshRecentFileMenu();
+    RememberFolder(ToQtFileName(file));
     UpdateCommandStates();
     return true;
 }
@@ -75,7 +90,7 @@ void CMainFrame::FileOpen() {
     if (!MayReplaceGame()) {
         return;
     }
-    const QString path = m_chooseFile(false, QString());
+    const QString path = m_chooseFile(false, StartFolder(ToQtFileName(m_doc.PathName())));
     if (!path.isEmpty()) {
         OpenGame(path);
     }
@@ -102,7 +117,7 @@ bool CMainFrame::FileSave() {
 bool CMainFrame::FileSaveAs() {
     QString suggestion = ToQtFileName(m_doc.PathName());
     if (suggestion.isEmpty()) {
-        suggestion = QDir::current().filePath(ToQt(m_doc.Title()));
+        suggestion = QDir(StartFolder(QString())).filePath(ToQt(m_doc.Title()));
     }
     QString path = m_chooseFile(true, suggestion);
     if (path.isEmpty()) {
@@ -135,20 +150,17 @@ bool CMainFrame::MayReplaceGame() {
     return m_doc.IsModified() ? SaveModified() : m_view.ConfirmDiscardEnteredOrders();
 }
 
-void CMainFrame::ShowFrameworkMessage(const QString& text) {
-    m_platform->MessageBox(FromQt(text), kApplicationTitle, MessageIcon::Exclamation,
-                           MessageButtons::Ok);
+// Shown here rather than through the game's 8-bit texts: a file's name is UTF-8.
+void CMainFrame::ShowFileMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, ToQt(kApplicationTitle),
+                    ToQt(text), QMessageBox::Ok, this);
+    box.exec();
 }
 
 QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
-    QFileDialog dialog(this, save ? tr("Save As") : tr("Open"), suggestion, kFileFilter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(kDefaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().front();
+    return ChooseFile(
+        this, {save ? tr("Save As") : tr("Open"), kFileFilter, kDefaultSuffix, save, suggestion},
+        m_runFileDialog);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,7 @@ void CMainFrame::ShowGameRecord() {
         }
         m_recordDialog->hide();
     }
+    m_recordDialog->SetFileDialogRunner(m_runFileDialog);
     if (m_chooseRecordFile) {
         m_recordDialog->SetFileChooser(m_chooseRecordFile);
     }

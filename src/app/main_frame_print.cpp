@@ -50,7 +50,7 @@ void CMainFrame::FilePrintPreview() {
 void CMainFrame::ExportPicture() {
     std::filesystem::path game = m_doc.PathName();
     const QString suggestion =
-        game.empty() ? QDir::current().filePath(QStringLiteral("Untitled.png"))
+        game.empty() ? QDir(StartFolder(QString())).filePath(QStringLiteral("Untitled.png"))
                      : ToQtFileName(game.replace_extension(".png"));
     QString path = m_choosePictureFile
                        ? m_choosePictureFile(suggestion)

@@ -1,5 +1,7 @@
 #include "game/envoy_doc.h"
 
+#include <system_error>
+
 #include "game/game_file.h"
 #include "game/position.h"
 #include "game/rule_set.h"
@@ -29,6 +31,14 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
 
 }  // namespace
 
+std::string FileMessage(std::string_view message, const std::filesystem::path& path, int error) {
+    std::string text = std::string(message) + "\n" + path.string();
+    if (error != 0) {
+        text += ": " + std::generic_category().message(error);
+    }
+    return text;
+}
+
 bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     const auto found = m_dataFiles.Find(kStartPositionFile);
     const auto bytes = found ? ReadFileBytes(*found) : std::nullopt;
@@ -52,24 +62,26 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     m_leftOut = {};
     m_history.Clear();
     m_path.clear();
+    m_stamp = {};
     m_title = kUntitled;
     m_modified = false;
     return true;
 }
 
 OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    auto contents = ReadFileWithStamp(path);
+    if (!contents) {
         return OpenResult::OpenFailed;
     }
+    const auto& bytes = contents->bytes;
     std::size_t gameLength = 0;
-    const auto state = ReadGameFile(*bytes, *this, &gameLength);
+    const auto state = ReadGameFile(bytes, *this, &gameLength);
     if (!state) {
         return OpenResult::UnexpectedFormat;
     }
     // A damaged block costs the extras whose own bytes are damaged, never the game.
     ExtensionBlock extensions;
-    const auto reading = ReadExtensionBlock(std::span(*bytes).subspan(gameLength), extensions);
+    const auto reading = ReadExtensionBlock(std::span(bytes).subspan(gameLength), extensions);
     m_extensionsStatus = reading.status;
     m_leftOut = LeftOutOf(reading, extensions);
     m_extensions = std::move(extensions);
@@ -77,6 +89,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     TakeRetreatArrivalsFromExtensions();
     TakeHistoryFromExtensions();
     m_path = path;
+    m_stamp = contents->stamp;
     m_title = path.filename().string();
     m_modified = false;
     return OpenResult::Ok;
@@ -88,7 +101,8 @@ void CEnvoyDoc::SettleHistory() {
     }
 }
 
-bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
+WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
+                                      std::optional<FileStamp> expected) {
     SettleHistory();
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
@@ -100,13 +114,20 @@ bool CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path) {
     auto bytes = WriteGameFile(*this);
     const auto extensions = WriteExtensionBlock(m_extensions);
     bytes.insert(bytes.end(), extensions.begin(), extensions.end());
-    if (!WriteFileAtomically(path, bytes)) {
-        return false;
+    return WriteFileAtomically(path, bytes, expected);
+}
+
+WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
+                                      std::optional<FileStamp> expected) {
+    auto result = WriteWholeFile(path, expected);
+    if (!result) {
+        return result;
     }
     m_path = path;
+    m_stamp = result.stamp;
     m_title = path.filename().string();
     m_modified = false;
-    return true;
+    return result;
 }
 
 void CEnvoyDoc::StartNewHistory() {

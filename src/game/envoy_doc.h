@@ -2,7 +2,9 @@
 // The document: the saved copy of the game, its file, title and modified flag.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/data_files.h"
 #include "game/extension_block.h"
@@ -21,6 +23,10 @@ inline constexpr const char* kFailedToOpen = "Failed to open document.";
 inline constexpr const char* kFailedToSave = "Failed to save document.";
 inline constexpr const char* kUntitled = "Untitled";
 
+// A message about a file: the message on its first line, then the file's path and, when the
+// system gave one, its reason ("Failed to save document.\n/home/a/game.stc: Permission denied").
+std::string FileMessage(std::string_view message, const std::filesystem::path& path, int error = 0);
+
 class CEnvoyDoc : public GameState {
 public:
     explicit CEnvoyDoc(DataFiles dataFiles = {}) : m_dataFiles(std::move(dataFiles)) {}
@@ -30,8 +36,14 @@ public:
     bool OnNewDocument(Platform& platform);
     // File Open: the game on screen is unchanged unless the result is Ok.
     OpenResult OnOpenDocument(const std::filesystem::path& path);
-    // Save: writes beside the file and replaces it only when the write has succeeded.
-    bool OnSaveDocument(const std::filesystem::path& path);
+    // Save: writes beside the file and replaces it only when the write has succeeded; with
+    // `expected`, only while the file is still the one it describes (WriteFileAtomically).
+    WriteResult OnSaveDocument(const std::filesystem::path& path,
+                               std::optional<FileStamp> expected = std::nullopt);
+    // The whole game file as Save writes it (the game, then its extension block), written
+    // atomically to a path that does not become the game's file: a copy of the game.
+    WriteResult WriteWholeFile(const std::filesystem::path& path,
+                               std::optional<FileStamp> expected = std::nullopt);
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
@@ -41,8 +53,12 @@ public:
     // A built position is a new game: it has no file until the user names one.
     void DetachFromFile() {
         m_path.clear();
+        m_stamp = {};
         m_title = kUntitled;
     }
+    // The game's file as it was when the game was opened from it or last saved to it: what
+    // tells whether another program has written it since.
+    const FileStamp& Stamp() const { return m_stamp; }
     // The title the game's file gives it.
     std::string FileTitle() const {
         return m_path.empty() ? std::string(kUntitled) : m_path.filename().string();
@@ -78,6 +94,7 @@ private:
     ExtensionStatus m_extensionsStatus = ExtensionStatus::Absent;
     LeftOut m_leftOut;
     std::filesystem::path m_path;
+    FileStamp m_stamp;
     std::string m_title = kUntitled;
     bool m_modified = false;
     GameHistory m_history;

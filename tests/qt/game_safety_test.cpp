@@ -70,7 +70,7 @@ private slots:
 
         ModalWatcher watcher;
         PressKeys(Qt::Key_B);
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("Untitled - Envoy"));
+        QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Envoy"));
         PressBuildBarButton(kTurkishArmyButton);
         QVERIFY(ClickProvince(Frame(), "Ank"));
         QTest::mouseClick(Building()->OkButton(), Qt::LeftButton);
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(FileBytes(first), saved);  // the game that was open is untouched
         QVERIFY(QFile::exists(second));
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("second.stc - Envoy"));
+        QCOMPARE(ShownTitle(Frame()), QStringLiteral("second.stc - Envoy"));
         QVERIFY(watcher.seen.empty());
     }
 

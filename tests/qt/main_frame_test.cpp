@@ -271,7 +271,7 @@ private slots:
         ModalWatcher watcher;
         Idle();
         QVERIFY(!Frame().Action(C::kSave)->isEnabled());
-        QVERIFY(!Frame().Action(C::kSaveAs)->isEnabled());
+        QVERIFY(Frame().Action(C::kSaveAs)->isEnabled());  // a copy of a new game too
         View().StoreToDocument();
         Frame().UpdateCommandStates();
         QVERIFY(Frame().Action(C::kSave)->isEnabled());
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(suggested.endsWith(QStringLiteral("Untitled")));
         QVERIFY(QFile::exists(path));
         Idle();
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("game.stc - Envoy"));
+        QCOMPARE(ShownTitle(Frame()), QStringLiteral("game.stc - Envoy"));
         QVERIFY(!Frame().Action(C::kSave)->isEnabled());
 
         View().StoreToDocument();
@@ -319,9 +319,9 @@ private slots:
         QVERIFY(!Frame().OpenGame(path));
         QCOMPARE(watcher.seen.size(), 1u);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy"));
-        QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format."));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format.\n") + path);
         QCOMPARE(View().m_year, 1903);
-        QCOMPARE(Frame().windowTitle(), QStringLiteral("Untitled - Envoy"));
+        QCOMPARE(ShownTitle(Frame()), QStringLiteral("Untitled - Envoy"));
     }
 
     // The bar comes back docked at its edge of the window, wherever the user had floated it.

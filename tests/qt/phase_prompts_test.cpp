@@ -47,7 +47,7 @@ struct CoreGame {
     }
     bool AdjudicateAndSave(const QString& path) {
         view.Adjudicate();
-        return doc.OnSaveDocument(std::filesystem::path(path.toStdString()));
+        return static_cast<bool>(doc.OnSaveDocument(std::filesystem::path(path.toStdString())));
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -35,11 +36,18 @@ inline DataFiles BuildDataFiles() {
     return DataFiles({std::filesystem::path(ENVOY_BUILD_DATA_DIR)});
 }
 
-// Keeps the recent-file list of the tests out of the user's own settings.
+// Keeps the recent-file list of the tests, and what the file dialogs remember, out of the
+// user's own settings.
 inline void UseTemporarySettings(const QTemporaryDir& folder) {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     qt::ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+// The title as the desktop shows it: the window's title with its mark of unsaved changes.
+inline QString ShownTitle(QWidget& window) {
+    return window.windowHandle() != nullptr ? window.windowHandle()->title() : QString();
 }
 
 // Lets the event loop run until it is idle, which refreshes the main window's command states.

@@ -23,7 +23,7 @@ private slots:
         const auto frame = qt::StartEnvoy({}, BuildDataFiles());
         QVERIFY(frame);
         QVERIFY(frame->isVisible());
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Untitled - Envoy"));
+        QCOMPARE(ShownTitle(*frame), QStringLiteral("Untitled - Envoy"));
         // At the top-left of the screen, 680 by 725 where that fits (this screen is 600 high).
         const QRect available = frame->screen()->availableGeometry();
         QCOMPARE(frame->pos(), available.topLeft());
@@ -52,7 +52,7 @@ private slots:
 
         const auto frame = qt::StartEnvoy({path}, BuildDataFiles());
         QVERIFY(frame);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("autumn.stc - Envoy"));
+        QCOMPARE(ShownTitle(*frame), QStringLiteral("autumn.stc - Envoy"));
         QCOMPARE(frame->CaptionPane()->text(), QStringLiteral("Fall 1905"));
         QCOMPARE(frame->View().m_unitTotal, 21);
         QCOMPARE(frame->View().m_provinces[vienna].unitOwner, 0);
@@ -128,11 +128,12 @@ private slots:
         file.write("\x03Syr", 4);
         file.close();
         ModalWatcher watcher;
+        const QString none = m_folder.filePath(QStringLiteral("none.stc"));
         QVERIFY(!qt::StartEnvoy({path}, BuildDataFiles()));
-        QVERIFY(!qt::StartEnvoy({m_folder.filePath(QStringLiteral("none.stc"))}, BuildDataFiles()));
+        QVERIFY(!qt::StartEnvoy({none}, BuildDataFiles()));
         QCOMPARE(watcher.seen.size(), 2u);
-        QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format."));
-        QCOMPARE(watcher.seen[1].text, QStringLiteral("Failed to open document."));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Unexpected file format.\n") + path);
+        QCOMPARE(watcher.seen[1].text, QStringLiteral("Failed to open document.\n") + none);
     }
 
     // A folder or a device named as a game once ended the program with an exception.
@@ -146,10 +147,12 @@ private slots:
         QVERIFY(!frame->OpenGame(folder));
         QVERIFY(!frame->OpenGame(QStringLiteral("/dev/zero")));
         QCOMPARE(watcher.seen.size(), 3u);
-        for (const auto& seen : watcher.seen) {
-            QCOMPARE(seen.text, QStringLiteral("Failed to open document."));
+        for (const auto& [seen, file] :
+             {std::pair(watcher.seen[0], folder), std::pair(watcher.seen[1], folder),
+              std::pair(watcher.seen[2], QStringLiteral("/dev/zero"))}) {
+            QCOMPARE(seen.text, QStringLiteral("Failed to open document.\n") + file);
         }
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Untitled - Envoy"));
+        QCOMPARE(ShownTitle(*frame), QStringLiteral("Untitled - Envoy"));
         QVERIFY(frame->RecentFiles().indexOf(folder) < 0);
     }
 };

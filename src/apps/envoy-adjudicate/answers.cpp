@@ -7,6 +7,7 @@
 
 #include "game/command_ids.h"
 #include "order_lines.h"
+#include "quoting.h"
 
 namespace envoy::batch {
 namespace {
@@ -123,7 +124,7 @@ bool Enter(CEnvoyView& view, BatchPlatform& platform, const ParsedAnswer& answer
     }
     if (answer.unit != 0 && !PressUnitButton(view, answer.unit)) {
         platform.Report(original.origin + " does not fit \"" +
-                        WithoutTrailingBlanks(view.m_entryText) + "\": " + original.text);
+                        WithoutTrailingBlanks(view.m_entryText) + "\": " + Quote(original.text));
         return false;
     }
     const std::string line = view.m_entryText + answer.province;
@@ -139,8 +140,8 @@ bool Enter(CEnvoyView& view, BatchPlatform& platform, const ParsedAnswer& answer
         return false;
     }
     if (platform.DropUnaskedCoast()) {
-        platform.Report(original.origin +
-                        " names a coast, but the unit's coast was not asked: " + original.text);
+        platform.Report(original.origin + " names a coast, but the unit's coast was not asked: " +
+                        Quote(original.text));
         return false;
     }
     return true;
@@ -155,8 +156,8 @@ std::optional<std::vector<Answer>> ReadAnswerLines(std::istream& in) {
     }
     std::vector<Answer> answers;
     for (auto& line : *lines) {
-        // No answer is as long as a quote: a longer line is refused as its quote.
-        answers.push_back({"Line " + std::to_string(line.lineNumber), Quoted(line)});
+        answers.push_back(
+            {"Line " + std::to_string(line.lineNumber), std::move(line.text), line.cut});
     }
     return answers;
 }
@@ -165,18 +166,18 @@ bool EnterAnswers(CEnvoyView& view, BatchPlatform& platform, const std::vector<A
     for (const auto& answer : answers) {
         if (view.m_mode == EntryMode::kNewSeason) {
             platform.Report(answer.origin + " is left over: nothing more is owed before " +
-                            view.m_caption + ": " + answer.text);
+                            view.m_caption + ": " + Quote(answer.text, answer.cut));
             return false;
         }
-        const auto parsed = Parse(answer.text, view);
+        const auto parsed = answer.cut ? std::nullopt : Parse(answer.text, view);
         if (!parsed) {
-            platform.Report(answer.origin +
-                            " names no province or coast of the map: " + answer.text);
+            platform.Report(answer.origin + " names no province or coast of the map: " +
+                            Quote(answer.text, answer.cut));
             return false;
         }
         if (!Fits(*parsed, view.m_mode, answer.text)) {
             platform.Report(answer.origin + " does not fit \"" +
-                            WithoutTrailingBlanks(view.m_entryText) + "\": " + answer.text);
+                            WithoutTrailingBlanks(view.m_entryText) + "\": " + Quote(answer.text));
             return false;
         }
         if (!Enter(view, platform, *parsed, answer)) {

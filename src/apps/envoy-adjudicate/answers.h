@@ -22,6 +22,7 @@ namespace envoy::batch {
 struct Answer {
     std::string origin;  // how messages name it: "Answer 2" (command line) or "Line 5" (file)
     std::string text;
+    bool cut = false;  // the line of a file went on beyond the text kept
 };
 
 // The answers of an answers file: one a line, blank lines and # lines left out. Nothing when

@@ -1,10 +1,25 @@
 #include "arguments.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
-namespace envoy::batch {
+#include "quoting.h"
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+namespace envoy::batch {
+namespace {
+
+// The rules as the menu names them ("Standard") are the rules the tool names ("standard").
+std::optional<RuleSet> RulesNamed(std::string_view value) {
+    std::string name(value);
+    std::ranges::transform(name, name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return RuleSetNamed(name);
+}
+
+}  // namespace
+
+std::variant<Arguments, UsageError> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     std::vector<std::string> files;
     bool answersFileNamed = false;
@@ -21,23 +36,25 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             answersFileNamed = true;
             arguments.answers.push_back({true, argv[++i]});
         } else if (argument == "--rules" && hasValue && !arguments.rules) {
-            arguments.rules = RuleSetNamed(argv[++i]);
+            const std::string_view value = argv[++i];
+            arguments.rules = RulesNamed(value);
             if (!arguments.rules) {
-                return std::nullopt;
+                return UsageError{"--rules " + Quote(value) +
+                                  ": no such rules; the rules are classic and standard"};
             }
         } else if (argument.starts_with("-") || files.size() == 2) {
-            return std::nullopt;
+            return UsageError{};
         } else {
             files.emplace_back(argument);
         }
     }
     // Orders and answers belong to different phases: one call never carries both.
     if (files.empty() || (files.size() == 2 && !arguments.answers.empty())) {
-        return std::nullopt;
+        return UsageError{};
     }
     // The record is read from one game and changes nothing.
     if (arguments.record && (files.size() != 1 || arguments.out || !arguments.answers.empty())) {
-        return std::nullopt;
+        return UsageError{};
     }
     arguments.game = files[0];
     if (files.size() == 2) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/rule_set.h"
@@ -31,7 +32,12 @@ struct Arguments {
     std::optional<RuleSet> rules;  // overrides the rule set the game was saved with
 };
 
-// Nothing when the command line is not one of the usage forms.
-std::optional<Arguments> ParseArguments(int argc, char** argv);
+// A command line that is not one of the usage forms, and why when the usage alone does not
+// say it.
+struct UsageError {
+    std::string reason;
+};
+
+std::variant<Arguments, UsageError> ParseArguments(int argc, char** argv);
 
 }  // namespace envoy::batch

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "answers.h"
@@ -17,9 +18,10 @@
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "game/left_out.h"
-#include "history/history_record.h"
 #include "game/rule_set.h"
+#include "history/history_record.h"
 #include "order_lines.h"
+#include "quoting.h"
 #include "repeated_refusals.h"
 
 namespace {
@@ -65,7 +67,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
             if (refusals.Show(kNotAnOrder)) {
                 platform.Report("Line " + std::to_string(line->lineNumber) +
                                 " is not an order and was left out: " +
-                                envoy::batch::Quoted(*line));
+                                envoy::batch::Quote(line->text, line->cut));
             }
             continue;
         }
@@ -77,6 +79,24 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
         platform.Report(summary);
     }
     return !reader.Failed();
+}
+
+// Enters the order lines of the file, or of standard input when none is named, adjudicates
+// them and prints the results report: the exit status.
+int AdjudicateOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
+                     const std::optional<std::string>& ordersName, std::istream& ordersFile) {
+    // Standard input hides its read errors from the stream; its C file keeps them.
+    if (!EnterOrders(view, platform, ordersName ? ordersFile : std::cin) ||
+        (!ordersName && std::ferror(stdin))) {
+        return CannotBeRead(ordersName.value_or("standard input"));
+    }
+    view.Adjudicate();
+    // A report that reached no one must not pass for a season adjudicated.
+    if (!std::cout.flush()) {
+        platform.Report("The results report cannot be written.");
+        return kGameRefused;
+    }
+    return kDone;
 }
 
 // The answers in command-line order, or the name of an answers file that cannot be read.
@@ -107,26 +127,65 @@ CollectedAnswers CollectAnswers(const std::vector<envoy::batch::AnswerSource>& s
     return collected;
 }
 
+// The saved game must not replace the text it was made from.
+bool OverwritesInput(const envoy::batch::Arguments& arguments) {
+    const auto& out = arguments.out;
+    return out && ((arguments.orders && SameFile(*out, *arguments.orders)) ||
+                   std::ranges::any_of(arguments.answers, [&](const envoy::batch::AnswerSource& a) {
+                       return a.isFile && SameFile(*out, a.value);
+                   }));
+}
+
+// Opens the game; false after a message naming it when it cannot be.
+bool OpenGame(envoy::CEnvoyDoc& doc, const std::string& game,
+              envoy::batch::BatchPlatform& platform) {
+    switch (doc.OnOpenDocument(game)) {
+        case envoy::OpenResult::Ok:
+            return true;
+        case envoy::OpenResult::OpenFailed:
+            platform.Report(envoy::FileMessage(envoy::kFailedToOpen, game));
+            return false;
+        case envoy::OpenResult::UnexpectedFormat:
+            break;
+    }
+    platform.Report(envoy::FileMessage(envoy::kUnexpectedFormat, game));
+    return false;
+}
+
+// Saves the game at `out` while that is still the file `found` describes (no file: while
+// there is none); false after a message otherwise.
+bool SaveGame(envoy::CEnvoyDoc& doc, const std::string& out, const envoy::FileStamp& found,
+              envoy::batch::BatchPlatform& platform) {
+    const auto saved = doc.OnSaveDocument(out, found);
+    if (saved.status == envoy::WriteStatus::TargetChanged) {
+        platform.Report(out +
+                        ": changed by another program since this run began; the game was not "
+                        "saved. Run it again on the game as it is now.");
+        return false;
+    }
+    if (!saved) {
+        platform.Report(envoy::FileMessage(envoy::kFailedToSave, out, saved.error));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = envoy::batch::ParseArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << envoy::batch::kUsage << '\n';
+    envoy::ReserveStandardDescriptors();
+    envoy::IgnoreFileSizeSignal();
+    const auto parsed = envoy::batch::ParseArguments(argc, argv);
+    if (const auto* error = std::get_if<envoy::batch::UsageError>(&parsed)) {
+        std::cerr << error->reason << (error->reason.empty() ? "" : "\n") << envoy::batch::kUsage
+                  << '\n';
         return kWrongUsage;
     }
-    // The saved game must not replace the text it was made from.
-    if (arguments->out) {
-        const bool overwritesInput =
-            (arguments->orders && SameFile(*arguments->out, *arguments->orders)) ||
-            std::ranges::any_of(arguments->answers, [&](const envoy::batch::AnswerSource& a) {
-                return a.isFile && SameFile(*arguments->out, a.value);
-            });
-        if (overwritesInput) {
-            std::cerr << *arguments->out << ": is an input of this call, not a place for the game\n"
-                      << envoy::batch::kUsage << '\n';
-            return kWrongUsage;
-        }
+    const auto* arguments = &std::get<envoy::batch::Arguments>(parsed);
+    if (OverwritesInput(*arguments)) {
+        std::cerr << *arguments->out << ": is an input of this call, not a place for the game\n"
+                  << envoy::batch::kUsage << '\n';
+        return kWrongUsage;
     }
     std::ifstream ordersFile;
     if (arguments->orders) {
@@ -144,22 +203,21 @@ int main(int argc, char** argv) {
     const auto& answers = collected.answers;
 
     envoy::batch::BatchPlatform platform(std::cout, std::cerr);
+    // Looked at before the game is read: a game that another run saves there meanwhile was
+    // made without this run's season, and is not replaced by a game without that run's.
+    const auto outFound = arguments->out ? envoy::StampOf(*arguments->out) : envoy::FileStamp{};
     envoy::CEnvoyDoc doc(envoy::DataFiles::ForRunningProgram(argv[0]));
-    switch (doc.OnOpenDocument(arguments->game)) {
-        case envoy::OpenResult::Ok:
-            break;
-        case envoy::OpenResult::OpenFailed:
-            platform.Report(envoy::kFailedToOpen);
-            return kGameRefused;
-        case envoy::OpenResult::UnexpectedFormat:
-            platform.Report(envoy::kUnexpectedFormat);
-            return kGameRefused;
+    if (!OpenGame(doc, arguments->game, platform)) {
+        return kGameRefused;
     }
     if (const auto notice = envoy::LeftOutNotice(doc.LeftOutOnOpen()); !notice.empty()) {
         platform.Report(notice);
     }
     if (arguments->record) {
-        std::cout << envoy::RecordText(doc.History()) << std::flush;
+        if (!(std::cout << envoy::RecordText(doc.History()) << std::flush)) {
+            platform.Report("The record cannot be written.");
+            return kGameRefused;
+        }
         return doc.HistoryDamaged() ? kGameRefused : kDone;
     }
     if (arguments->rules) {
@@ -181,26 +239,17 @@ int main(int argc, char** argv) {
         platform.Report(envoy::batch::NextPrompt(view));
         return kGameRefused;
     }
-    if (answering) {
-        if (!envoy::batch::EnterAnswers(view, platform, answers)) {
-            return kGameRefused;
-        }
-    } else {
-        // Standard input hides its read errors from the stream; its C file keeps them.
-        if (!EnterOrders(view, platform, arguments->orders ? ordersFile : std::cin) ||
-            (!arguments->orders && std::ferror(stdin))) {
-            return CannotBeRead(arguments->orders.value_or("standard input"));
-        }
-        view.Adjudicate();
-        // A report that reached no one must not pass for a season adjudicated.
-        if (!std::cout.flush()) {
-            platform.Report("The results report cannot be written.");
-            return kGameRefused;
+    if (answering && !envoy::batch::EnterAnswers(view, platform, answers)) {
+        return kGameRefused;
+    }
+    if (!answering) {
+        if (const int status = AdjudicateOrders(view, platform, arguments->orders, ordersFile);
+            status != kDone) {
+            return status;
         }
     }
 
-    if (arguments->out && !doc.OnSaveDocument(*arguments->out)) {
-        platform.Report(envoy::kFailedToSave);
+    if (arguments->out && !SaveGame(doc, *arguments->out, outFound, platform)) {
         return kGameRefused;
     }
     platform.Report(envoy::batch::NextPrompt(view));

@@ -89,13 +89,6 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in) {
     return lines;
 }
 
-std::string Quoted(const OrderLine& line) {
-    if (line.text.size() <= kQuotedLength && !line.cut) {
-        return line.text;
-    }
-    return line.text.substr(0, kQuotedLength) + "...";
-}
-
 std::string AsClicked(const std::string& text) {
     // " - " and a place end the line; the same place right before it was clicked twice.
     constexpr std::size_t kTail = 9;  // "Yor - Yor"

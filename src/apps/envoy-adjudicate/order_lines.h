@@ -14,8 +14,6 @@ namespace envoy::batch {
 
 // Far longer than any order or answer: what lies beyond can only be refused.
 inline constexpr std::size_t kKeptLineLength = 256;
-// How much of a refused line a message quotes.
-inline constexpr std::size_t kQuotedLength = 60;
 
 struct OrderLine {
     int lineNumber = 0;
@@ -47,9 +45,6 @@ private:
 
 // Every line that carries something; nothing when the input cannot be read.
 std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
-
-// The line as a message shows it: at most its first kQuotedLength characters.
-std::string Quoted(const OrderLine& line);
 
 // The line as the clicks it names enter it: a second click on the province just named is a
 // hold, so "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".

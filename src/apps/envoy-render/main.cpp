@@ -8,13 +8,17 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
+#include "game/file_io.h"
+#include "game/game_file.h"
 #include "map/qt/map_painter.h"
 
 namespace {
@@ -104,11 +108,30 @@ int Usage(const std::string& problem = {}) {
     return kWrongUsage;
 }
 
-// The picture goes to a new or existing .png, never over the game it shows nor over anything
-// that is not a plain file.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// What the file holds when it is neither empty nor a picture.
+std::optional<std::string> NotAPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kPngSignature.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (in.gcount() == 0 || start == kPngSignature) {
+        return std::nullopt;
+    }
+    const auto bytes = envoy::ReadFileBytes(file);
+    return bytes && envoy::ReadGameFile(*bytes) ? "holds a game"
+                                                : "holds something other than a picture";
+}
+
+// The picture goes to a new .png file or over a .png picture (through links: what they end at),
+// never over the game it shows, another game, or anything that is not a plain file.
 std::optional<std::string> OutputProblem(const std::filesystem::path& output,
                                          const std::optional<std::filesystem::path>& game) {
-    auto extension = output.extension().string();
+    const auto target = envoy::FileBehindLinks(output);
+    if (!target) {
+        return output.string() + ": is a loop of links";
+    }
+    auto extension = target->extension().string();
     std::ranges::transform(extension, extension.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".png") {
@@ -118,9 +141,14 @@ std::optional<std::string> OutputProblem(const std::filesystem::path& output,
     if (game && std::filesystem::equivalent(output, *game, ec)) {
         return output.string() + ": is the game to draw";
     }
-    const auto status = std::filesystem::status(output, ec);
+    const auto status = std::filesystem::status(*target, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         return output.string() + ": is not a file a picture can replace";
+    }
+    if (std::filesystem::exists(status)) {
+        if (const auto held = NotAPicture(*target)) {
+            return output.string() + ": " + *held + "; a picture never replaces it";
+        }
     }
     return std::nullopt;
 }
@@ -128,10 +156,12 @@ std::optional<std::string> OutputProblem(const std::filesystem::path& output,
 }  // namespace
 
 int main(int argc, char** argv) {
+    envoy::ReserveStandardDescriptors();
+    envoy::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (std::ranges::find(args, "--help") != args.end()) {
         PrintUsage(std::cout);
-        return 0;
+        return std::cout.flush() ? 0 : 1;
     }
     const auto options = TakeOptions(args);
     if (!options) {
@@ -149,6 +179,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path output = args[0];
     const auto game = args.size() == 2 ? std::optional<std::filesystem::path>(args[1])
                                        : std::nullopt;
+    // A file put there after the look is not replaced either.
+    const auto found = envoy::StampOf(output);
     if (const auto problem = OutputProblem(output, game)) {
         return Usage(*problem);
     }
@@ -181,7 +213,8 @@ int main(int argc, char** argv) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!FitInto(image, options->size).save(&buffer, "PNG") ||
-        !envoy::WriteFileAtomically(output, std::vector<std::uint8_t>(png.begin(), png.end()))) {
+        !envoy::WriteFileAtomically(output, std::vector<std::uint8_t>(png.begin(), png.end()),
+                                    found)) {
         std::cerr << args[0] << ": cannot be written\n";
         return 1;
     }

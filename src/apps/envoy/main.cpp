@@ -3,8 +3,11 @@
 
 #include "app/envoy_app.h"
 #include "app/main_frame.h"
+#include "game/file_io.h"
 
 int main(int argc, char** argv) {
+    envoy::ReserveStandardDescriptors();
+    envoy::IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     envoy::qt::ConfigureApplication(application);
     QStringList arguments = QApplication::arguments();

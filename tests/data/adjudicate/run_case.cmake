@@ -80,6 +80,10 @@ function(expect_same actual expected)
     message(FATAL_ERROR "${actual} differs from ${expected}:\n${got}")
   endif()
 endfunction()
+# A message about the game names it by its path, which the expected messages write GAME.
+file(READ ${prefix}.err messages)
+string(REPLACE "${GAME}" "GAME" messages "${messages}")
+file(WRITE ${prefix}.err "${messages}")
 expect_same(${prefix}.out ${CASE_DIR}/${FROM}.out)
 expect_same(${prefix}.err ${CASE_DIR}/${FROM}.err)
 
