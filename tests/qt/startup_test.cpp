@@ -72,7 +72,7 @@ private slots:
 
         const auto frame = qt::StartEnvoy({path}, BuildDataFiles());
         QVERIFY(frame);
-        QCOMPARE(frame->windowTitle(), name + QStringLiteral(" - Envoy"));
+        QCOMPARE(ShownTitle(*frame), name + QStringLiteral(" - Envoy"));
         QCOMPARE(frame->RecentFiles().value(0), path);
         frame->View().m_year = 1902;
         frame->View().StoreToDocument();
