@@ -20,6 +20,8 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
             lost.rules = true;
         } else if (tag == kRetreatArrivalsTag) {
             lost.arrivals = true;
+        } else if (tag == kLandHoldersTag) {
+            lost.holders = true;
         } else {
             lost.laterData = true;
         }
@@ -57,6 +59,7 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     }
     static_cast<GameState&>(*this) = *state;
     m_retreatArrivals.Clear();
+    m_landHolders = {};
     m_extensions = {};
     m_extensionsStatus = ExtensionStatus::Absent;
     m_leftOut = {};
@@ -87,6 +90,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     m_extensions = std::move(extensions);
     static_cast<GameState&>(*this) = *state;
     TakeRetreatArrivalsFromExtensions();
+    TakeLandHoldersFromExtensions();
     TakeHistoryFromExtensions();
     m_path = path;
     m_stamp = contents->stamp;
@@ -105,6 +109,7 @@ WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
                                       std::optional<FileStamp> expected) {
     SettleHistory();
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
+    WriteLandHolders(m_extensions, m_landHolders);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
@@ -148,6 +153,20 @@ void CEnvoyDoc::TakeRetreatArrivalsFromExtensions() {
     }
     m_leftOut.arrivals = true;
     m_extensions.Remove(kRetreatArrivalsTag);
+}
+
+void CEnvoyDoc::TakeLandHoldersFromExtensions() {
+    m_landHolders = {};
+    const auto* section = m_extensions.Find(kLandHoldersTag);
+    if (section == nullptr) {
+        return;
+    }
+    if (auto holders = DecodeLandHolders(*section, *this)) {
+        m_landHolders = *holders;
+        return;
+    }
+    m_leftOut.holders = true;
+    m_extensions.Remove(kLandHoldersTag);
 }
 
 void CEnvoyDoc::TakeHistoryFromExtensions() {

@@ -87,6 +87,7 @@ public:
 
 private:
     void TakeRetreatArrivalsFromExtensions();
+    void TakeLandHoldersFromExtensions();
     void TakeHistoryFromExtensions();
 
     DataFiles m_dataFiles;

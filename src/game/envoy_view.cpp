@@ -135,6 +135,7 @@ void CEnvoyView::CopyFromDocument() {
     std::copy_n(m_document.m_disbandList.begin() + 1, m_disbandCount, m_disbandList.begin() + 1);
     std::copy_n(m_document.m_retreats.begin() + 1, m_retreatCount, m_retreats.begin() + 1);
     m_retreatArrivals = m_document.m_retreatArrivals;
+    m_landHolders = m_document.m_landHolders;
 
     if (!IsBetweenPhases()) {
         std::fill(m_orderResults.begin() + 1, m_orderResults.end(), 0);
@@ -175,6 +176,9 @@ void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     m_document.m_orderLineCount = m_orderLineCount;
     std::copy_n(m_retreats.begin() + 1, m_retreatCount, m_document.m_retreats.begin() + 1);
     m_document.m_retreatArrivals = m_retreatArrivals;
+    // Every store point follows a change of the board: where units now stand, they hold.
+    NoteLandHolders(*this);
+    m_document.m_landHolders = m_landHolders;
     std::copy_n(m_buildList.begin() + 1, m_buildCount, m_document.m_buildList.begin() + 1);
     std::copy_n(m_disbandList.begin() + 1, m_disbandCount, m_document.m_disbandList.begin() + 1);
     if (IsBetweenPhases()) {

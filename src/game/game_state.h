@@ -1,12 +1,13 @@
 #pragma once
 // The state of one game at one moment: what a game file stores, and what a retreat phase of the
-// standard rules remembers beside it. The document holds the saved copy and the view a working
-// copy under the same member names.
+// standard rules and the holders of the land remember beside it. The document holds the saved copy
+// and the view a working copy under the same member names.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "game/land_holders.h"
 #include "game/records.h"
 #include "game/retreat_arrivals.h"
 
@@ -28,6 +29,8 @@ struct GameState {
     std::array<std::string, kMaxOrderLines + 1> m_orderLines{};
     // Not in the game file: the extension block keeps it (see retreat_arrivals.h).
     RetreatArrivals m_retreatArrivals;
+    // Not in the game file either: see land_holders.h.
+    LandHolders m_landHolders;
 
     // The first province 1..75 whose abbreviation equals the text exactly, or 0.
     int FindProvince(std::string_view abbrev) const;

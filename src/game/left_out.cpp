@@ -29,6 +29,9 @@ std::string LeftOutNotice(const LeftOut& lost) {
     if (lost.arrivals) {
         parts.emplace_back("record of the retreats answered so far");
     }
+    if (lost.holders) {
+        parts.emplace_back("record of who last held the land");
+    }
     if (lost.laterData) {
         parts.emplace_back("data of a later Envoy");
     }

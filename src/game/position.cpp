@@ -194,6 +194,10 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     const auto& arrivals = state.m_retreatArrivals;
     const std::size_t arrivalCount = arrivals.arrived.count() + arrivals.clashed.count();
     size += 1 + arrivalCount;
+    const auto& holders = state.m_landHolders.power;
+    const auto holderCount = static_cast<std::size_t>(
+        std::count_if(holders.begin() + 1, holders.end(), [](Byte power) { return power != 0; }));
+    size += 1 + 2 * holderCount;
 
     Writer out(size);
     out.Value(counts);
@@ -223,6 +227,14 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     for (int p = 1; arrivalCount != 0 && p <= kProvinceCount; ++p) {
         if (arrivals.arrived[p] || arrivals.clashed[p]) {
             out.Value(static_cast<Byte>(p | (arrivals.clashed[p] ? kClashedBit : 0)));
+        }
+    }
+    // Each province that someone holds, and its holder.
+    out.Value(static_cast<Byte>(holderCount));
+    for (int p = 1; holderCount != 0 && p <= kProvinceCount; ++p) {
+        if (holders[p] != 0) {
+            out.Value(static_cast<Byte>(p));
+            out.Value(holders[p]);
         }
     }
     return std::move(out).Bytes();
@@ -321,16 +333,29 @@ std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const
         }
         ((value & kClashedBit) != 0 ? arrivals.clashed : arrivals.arrived).set(p);
     }
+    Byte holderCount = 0;
+    if (!in.Value(holderCount)) {
+        return std::nullopt;
+    }
+    LandHolders holders;
+    for (int i = 0; i < holderCount; ++i) {
+        std::array<Byte, 2> held{};
+        if (!in.Value(held) || held[0] < 1 || held[0] > kProvinceCount) {
+            return std::nullopt;
+        }
+        holders.power[held[0]] = held[1];
+    }
     if (!in.AtEnd()) {
         return std::nullopt;
     }
     // Every other rule on the values is the game file's: a position is a game that its reader
     // would take.
     auto read = ReadGameFile(WriteGameFile(state), game);
-    if (!read || !FitsGame(arrivals, *read)) {
+    if (!read || !FitsGame(arrivals, *read) || !FitsGame(holders, *read)) {
         return std::nullopt;
     }
     read->m_retreatArrivals = arrivals;
+    read->m_landHolders = holders;
     return read;
 }
 

@@ -20,7 +20,7 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // The stored game as a position of `game`, or nothing when it is no game or another map's. What
-// a retreat phase remembers follows the game as it follows a game in a file.
+// a retreat phase and the land's holders remember follows the game as it follows a game in a file.
 std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
                                                     const GameState& game) {
     const auto bytes = AsBytes(stored);
@@ -42,6 +42,13 @@ std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
             }
             read->m_retreatArrivals = *arrivals;
         }
+        if (const auto* section = block.Find(kLandHoldersTag)) {
+            auto holders = DecodeLandHolders(*section, *read);
+            if (!holders) {
+                return std::nullopt;
+            }
+            read->m_landHolders = *holders;
+        }
     }
     return WritePosition(*read);
 }
@@ -55,6 +62,7 @@ std::string GameFileOf(const std::vector<std::uint8_t>& position, const GameStat
     auto bytes = WriteGameFile(*read);
     ExtensionBlock block;
     WriteRetreatArrivals(block, read->m_retreatArrivals);
+    WriteLandHolders(block, read->m_landHolders);
     const auto extra = WriteExtensionBlock(block);
     bytes.insert(bytes.end(), extra.begin(), extra.end());
     return AsText(bytes);

@@ -69,6 +69,7 @@ void CEnvoyView::BuildGame() {
         province.scOwner = province.standoff = province.unitType = province.unitOwner = 0;
     }
     m_retreatArrivals.Clear();
+    m_landHolders = {};
     for (int p = 1; p <= kPowerCount; ++p) {
         m_powers[p].scCount = m_powers[p].unitCount = 0;
     }
