@@ -12,9 +12,8 @@
 namespace envoy {
 namespace {
 
-// Lines stop this far short of an icon's centre, so that the order number and most of the icon
-// stay readable under them.
-constexpr double kIconClearance = 9.0;
+// Two moves against each other run this far apart, each to the right of its way.
+constexpr double kHeadToHeadOffset = 4.0;
 
 bool IsProvince(int p) {
     return p >= 1 && p <= kProvinceCount;
@@ -25,18 +24,11 @@ OverlayPoint IconCentre(const GameState& game, int province) {
     return {r.unitX + kIconWidth / 2.0, r.unitY + kIconHeight / 2.0};
 }
 
-OverlayPoint Midpoint(OverlayPoint a, OverlayPoint b) {
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-// The point `distance` along the way from `from` towards `to`, or `from` for a short way.
-OverlayPoint Toward(OverlayPoint from, OverlayPoint to, double distance) {
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
-    if (length <= 2 * distance) {
-        return from;
-    }
-    const double t = distance / length;
-    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+void SetPath(OverlayItem& item, const ArrowPath& path) {
+    item.from = path.from;
+    item.to = path.to;
+    item.control = path.control;
+    item.curved = path.curved;
 }
 
 // One order as the overlay needs it: what the entry line says, whatever the adjudicator later
@@ -78,10 +70,9 @@ void AddOrderShapes(const GameState& game, const DrawnOrder& order, int power, O
             if (!IsProvince(order.target)) {
                 return;
             }
-            const OverlayPoint to = IconCentre(game, order.target);
             item.shape = OverlayShape::Arrow;
-            item.from = Toward(unit, to, kIconClearance);
-            item.to = Toward(to, unit, kIconClearance);
+            item.target = order.target;
+            SetPath(item, MovePath(unit, IconCentre(game, order.target)));
             break;
         }
         case 'S':
@@ -91,11 +82,13 @@ void AddOrderShapes(const GameState& game, const DrawnOrder& order, int power, O
             }
             const OverlayPoint subject = IconCentre(game, order.subject);
             const bool ofMove = IsProvince(order.target) && order.target != order.subject;
+            // The line meets a supported move halfway along the move as drawn.
             const OverlayPoint end =
-                ofMove ? Midpoint(subject, IconCentre(game, order.target)) : subject;
+                ofMove ? PathMiddle(MovePath(subject, IconCentre(game, order.target))) : subject;
             item.shape = order.kind == 'S' ? OverlayShape::SupportLine : OverlayShape::ConvoyLine;
-            item.from = Toward(unit, end, kIconClearance);
-            item.to = ofMove ? end : Toward(end, unit, kIconClearance);
+            item.target = order.target;
+            item.from = IconEdgeToward(unit, end);
+            item.to = ofMove ? end : IconEdgeToward(end, unit);
             break;
         }
         default:
@@ -264,6 +257,24 @@ AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* or
     return outcome;
 }
 
+// Two straight moves against each other would be drawn on one line, one hiding the other: each
+// moves aside to the right of its own way. Bent ones already bend to opposite sides.
+void SetHeadToHeadApart(std::vector<OverlayItem>& items) {
+    for (auto& item : items) {
+        if (item.shape != OverlayShape::Arrow || item.curved) {
+            continue;
+        }
+        const bool opposed = std::any_of(items.begin(), items.end(), [&item](const OverlayItem& o) {
+            return o.shape == OverlayShape::Arrow && o.province == item.target &&
+                   o.target == item.province;
+        });
+        if (opposed) {
+            SetPath(item,
+                    ShiftedRight({item.from, item.to, item.control, false}, kHeadToHeadOffset));
+        }
+    }
+}
+
 std::vector<OverlayItem> BuildOrderOverlay(const CEnvoyView& view) {
     std::vector<OverlayItem> items;
     AddPromptChoices(view, items);
@@ -276,6 +287,7 @@ std::vector<OverlayItem> BuildOrderOverlay(const CEnvoyView& view) {
     } else {
         AddOutcome(view, items);
     }
+    SetHeadToHeadApart(items);
     if (IsPrompt(view.m_mode) && !view.m_entryText.empty()) {
         OverlayItem banner;
         banner.shape = OverlayShape::Banner;

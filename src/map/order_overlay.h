@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/types.h"
+#include "map/arrow_geometry.h"
 #include "map/province_regions.h"
 
 namespace envoy {
@@ -17,7 +18,8 @@ struct GameState;
 struct OrderRecord;
 
 enum class OverlayShape {
-    Arrow,        // a move: from the unit to its destination, the head at `to`
+    Arrow,        // a move: from the unit to its destination, the head at `to`, bent through
+                  // `control` when `curved`
     SupportLine,  // dashed, from the supporter to the supported arrow's middle or unit
     ConvoyLine,   // from the fleet to the convoyed army's arrow
     HoldRing,     // a ring around the unit at `from`
@@ -34,20 +36,17 @@ enum class OverlayState {
     Pending,    // the unit or province the pending prompt is about
 };
 
-struct OverlayPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const OverlayPoint&) const = default;
-};
-
 struct OverlayItem {
     OverlayShape shape = OverlayShape::Arrow;
     OverlayState state = OverlayState::Entered;
     int power = 0;  // whose colour; 0 for none
     int unitType = kNoUnit;
     int province = 0;
+    int target = 0;  // a move's destination
     OverlayPoint from;
     OverlayPoint to;
+    OverlayPoint control;
+    bool curved = false;
     std::vector<MapPoint> outline;
     std::string text;
     bool operator==(const OverlayItem&) const = default;

@@ -40,6 +40,12 @@ bool OnSegment(OverlayPoint p, OverlayPoint a, OverlayPoint b) {
     return std::abs(Distance(a, p) + Distance(p, b) - Distance(a, b)) < 1.0;
 }
 
+// How far outside the icon centred at `centre` the point lies (negative inside it).
+double BeyondIcon(OverlayPoint p, OverlayPoint centre) {
+    return std::max(std::abs(p.x - centre.x) - kIconWidth / 2.0,
+                    std::abs(p.y - centre.y) - kIconHeight / 2.0);
+}
+
 class OrderOverlay : public ::testing::Test {
 protected:
     testing::ViewFixture f;
@@ -59,28 +65,26 @@ TEST_F(OrderOverlay, EnteredOrdersAreDrawnFromUnitTowardTheirEnds) {
     ASSERT_EQ(arrows.size(), 1u);
     EXPECT_EQ(arrows[0].power, PowerOfInitial('A'));
     EXPECT_EQ(arrows[0].state, OverlayState::Entered);
-    // The arrow runs from Vie's icon toward Gal's and stops short of both centres.
-    EXPECT_TRUE(OnSegment(arrows[0].from, Centre(v, P("Vie")), Centre(v, P("Gal"))));
-    EXPECT_TRUE(OnSegment(arrows[0].to, Centre(v, P("Vie")), Centre(v, P("Gal"))));
-    EXPECT_LT(Distance(arrows[0].to, Centre(v, P("Gal"))), 10.0);
-    EXPECT_GT(Distance(arrows[0].to, Centre(v, P("Gal"))), 5.0);
+    // The arrow runs from just outside Vie's icon to just outside Gal's: neither icon hides any of
+    // it, and it is long enough to be seen.
+    const ArrowPath path{arrows[0].from, arrows[0].to, arrows[0].control, arrows[0].curved};
+    EXPECT_EQ(path, MovePath(Centre(v, P("Vie")), Centre(v, P("Gal"))));
+    EXPECT_GE(PathLength(path), kShortestArrow);
+    EXPECT_NEAR(BeyondIcon(arrows[0].from, Centre(v, P("Vie"))), kIconGap, 1e-9);
+    EXPECT_NEAR(BeyondIcon(arrows[0].to, Centre(v, P("Gal"))), kIconGap, 1e-9);
 
     const auto supports = Of(items, OverlayShape::SupportLine);
     ASSERT_EQ(supports.size(), 2u);
     const auto ofMove = supports[0].province == P("Bud") ? supports[0] : supports[1];
     const auto ofHold = supports[0].province == P("Bud") ? supports[1] : supports[0];
-    EXPECT_EQ(Distance(ofMove.to, {(Centre(v, P("Vie")).x + Centre(v, P("Gal")).x) / 2,
-                                   (Centre(v, P("Vie")).y + Centre(v, P("Gal")).y) / 2}),
-              0.0);
+    EXPECT_EQ(ofMove.to, PathMiddle(path));  // the middle of the arrow as drawn
     EXPECT_EQ(ofHold.power, italy);
     EXPECT_TRUE(OnSegment(ofHold.to, Centre(v, P("Ven")), Centre(v, P("Tri"))));
 
     const auto convoys = Of(items, OverlayShape::ConvoyLine);
     ASSERT_EQ(convoys.size(), 1u);
     EXPECT_EQ(convoys[0].power, PowerOfInitial('E'));
-    EXPECT_LT(Distance(convoys[0].to, {(Centre(v, P("Liv")).x + Centre(v, P("Wal")).x) / 2,
-                                       (Centre(v, P("Liv")).y + Centre(v, P("Wal")).y) / 2}),
-              1e-9);
+    EXPECT_EQ(convoys[0].to, PathMiddle(MovePath(Centre(v, P("Liv")), Centre(v, P("Wal")))));
 
     const auto rings = Of(items, OverlayShape::HoldRing);
     ASSERT_EQ(rings.size(), 1u);
@@ -119,6 +123,33 @@ TEST_F(OrderOverlay, OutcomeStaysUntilTheNextOrderIsEntered) {
     const auto items = BuildOrderOverlay(v);
     EXPECT_EQ(Of(items, OverlayShape::Arrow).size(), 0u);
     EXPECT_EQ(Of(items, OverlayShape::HoldRing).size(), 1u);
+}
+
+// Two units ordered into each other's province: neither arrow hides the other, whether they are
+// far apart, or so close that their moves bend.
+TEST_F(OrderOverlay, MovesAgainstEachOtherAreDrawnSideBySide) {
+    for (const auto& [a, b] : {std::pair{"Vie", "Bud"}, std::pair{"Kie", "Ber"},
+                               std::pair{"Mun", "Ber"}, std::pair{"Ven", "Tyr"}}) {
+        testing::ViewFixture g;
+        if (g.view.m_provinces[g.P(b)].unitOwner == 0) {
+            g.Place('G', kArmy, b);
+        }
+        if (g.view.m_provinces[g.P(a)].unitOwner == 0) {
+            g.Place('I', kArmy, a);
+        }
+        ASSERT_TRUE(g.Order(std::string(a) + " - " + b)) << a;
+        ASSERT_TRUE(g.Order(std::string(b) + " - " + a)) << b;
+        const auto arrows = Of(BuildOrderOverlay(g.view), OverlayShape::Arrow);
+        ASSERT_EQ(arrows.size(), 2u) << a;
+        const auto middle = [](const OverlayItem& i) {
+            return PathMiddle({i.from, i.to, i.control, i.curved});
+        };
+        EXPECT_GE(Distance(middle(arrows[0]), middle(arrows[1])), 7.9) << a << '-' << b;
+        // Each still leaves from beside its own unit.
+        for (const auto& arrow : arrows) {
+            EXPECT_LT(Distance(arrow.from, Centre(g.view, arrow.province)), 30.0) << a;
+        }
+    }
 }
 
 class PromptOverlay : public ::testing::Test {

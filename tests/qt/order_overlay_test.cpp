@@ -3,10 +3,12 @@
 // picture untouched when the overlay is off.
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "app/map_widget.h"
 #include "fakes/fixtures.h"
+#include "map/order_overlay.h"
 #include "map/qt/map_painter.h"
 #include "map/qt/overlay_painter.h"
 
@@ -55,15 +57,33 @@ bool ColourNear(const QImage& image, QPointF at, QColor colour) {
     return false;
 }
 
-// The share of points along the segment, from 30% to 70% of its length, that show the colour.
-double ShareAlong(const QImage& image, QPointF from, QPointF to, QColor colour) {
+// The point at `t` (0..1) along a drawn line, straight or bent.
+QPointF AlongItem(const envoy::OverlayItem& item, double t) {
+    const QPointF from(item.from.x, item.from.y);
+    const QPointF to(item.to.x, item.to.y);
+    if (!item.curved) {
+        return from + (to - from) * t;
+    }
+    const QPointF control(item.control.x, item.control.y);
+    return from * (1 - t) * (1 - t) + control * 2 * (1 - t) * t + to * t * t;
+}
+
+// The share of points along the drawn line, from 30% to 70% of the way, that show the colour.
+double ShareAlongItem(const QImage& image, const envoy::OverlayItem& item, QColor colour) {
     constexpr int kSteps = 40;
     int hits = 0;
     for (int i = 0; i <= kSteps; ++i) {
-        const double t = 0.3 + 0.4 * i / kSteps;
-        hits += ColourNear(image, from + (to - from) * t, colour) ? 1 : 0;
+        hits += ColourNear(image, AlongItem(item, 0.3 + 0.4 * i / kSteps), colour) ? 1 : 0;
     }
     return static_cast<double>(hits) / (kSteps + 1);
+}
+
+const envoy::OverlayItem* ItemOf(const std::vector<envoy::OverlayItem>& items,
+                                 envoy::OverlayShape shape, int province) {
+    const auto it = std::find_if(items.begin(), items.end(), [&](const envoy::OverlayItem& i) {
+        return i.shape == shape && i.province == province;
+    });
+    return it == items.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -74,21 +94,27 @@ class OrderOverlayTest : public QObject {
 private slots:
     void movesSupportsAndHoldsAreDrawnBetweenTheirUnits() {
         envoy::testing::ViewFixture f;
-        for (const char* line : {"Vie - Gal", "Bud S Vie - Gal", "Tri H"}) {
+        for (const char* line : {"Mar - Bur", "Par S Mar - Bur", "Tri H"}) {
             QVERIFY2(f.Order(line), line);
         }
         const auto& v = f.view;
         const QImage image = Render(v, true);
+        const QColor france = ColourOf(envoy::PowerOfInitial('F'));
         const QColor austria = ColourOf(envoy::PowerOfInitial('A'));
-        const QPointF vie = IconCentre(v, f.P("Vie"));
-        const QPointF gal = IconCentre(v, f.P("Gal"));
+        const auto items = envoy::BuildOrderOverlay(v);
+        const auto* arrow = ItemOf(items, envoy::OverlayShape::Arrow, f.P("Mar"));
+        const auto* support = ItemOf(items, envoy::OverlayShape::SupportLine, f.P("Par"));
+        QVERIFY(arrow != nullptr && support != nullptr);
 
-        // The arrow is solid: the power's colour all along the middle of the way.
-        QVERIFY(ShareAlong(image, vie, gal, austria) > 0.95);
-        // The support runs dashed from Bud to the middle of that arrow.
-        const QPointF bud = IconCentre(v, f.P("Bud"));
-        const double support = ShareAlong(image, bud, (vie + gal) / 2, austria);
-        QVERIFY2(support > 0.3 && support < 0.9, qPrintable(QString::number(support)));
+        // The arrow is solid: the power's colour all along the middle of the way, straight or
+        // bent.
+        QVERIFY(ShareAlongItem(image, *arrow, france) > 0.95);
+        // The support runs dashed from Par to the middle of that arrow.
+        const envoy::OverlayPoint middle =
+            envoy::PathMiddle({arrow->from, arrow->to, arrow->control, arrow->curved});
+        QCOMPARE(support->to, middle);
+        const double dashed = ShareAlongItem(image, *support, france);
+        QVERIFY2(dashed > 0.3 && dashed < 0.9, qPrintable(QString::number(dashed)));
         // The ring round Tri's icon, sampled all round.
         const QPointF tri = IconCentre(v, f.P("Tri"));
         const QPointF radii(envoy::kIconWidth / 2.0 + 4, envoy::kIconHeight / 2.0 + 4);

@@ -59,11 +59,18 @@ QColor EdgeFor(int power) {
     return PowerQColor(power).lightness() < 60 ? QColor(235, 235, 235) : kEdge;
 }
 
-void PaintEdgedLine(QPainter& painter, const OverlayItem& item, QPointF from, QPointF to) {
+void PaintEdgedPath(QPainter& painter, const OverlayItem& item, const QPainterPath& path) {
+    painter.setBrush(Qt::NoBrush);
     painter.setPen(StrokePen(Faded(EdgeFor(item.power), item.state), kEdgeStroke, item.shape));
-    painter.drawLine(from, to);
+    painter.drawPath(path);
     painter.setPen(StrokePen(Faded(PowerQColor(item.power), item.state), kStroke, item.shape));
-    painter.drawLine(from, to);
+    painter.drawPath(path);
+}
+
+void PaintEdgedLine(QPainter& painter, const OverlayItem& item, QPointF from, QPointF to) {
+    QPainterPath path(from);
+    path.lineTo(to);
+    PaintEdgedPath(painter, item, path);
 }
 
 // A cross over the middle of an order that failed.
@@ -73,23 +80,32 @@ void PaintStrikeThrough(QPainter& painter, QPointF at) {
     painter.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
 }
 
+// A bent move's head points along the curve's last stretch, from its control point.
 void PaintArrow(QPainter& painter, const OverlayItem& item) {
     const QPointF from = ToQt(item.from);
     const QPointF to = ToQt(item.to);
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF tail = item.curved ? ToQt(item.control) : from;
+    const double length = std::hypot(to.x() - tail.x(), to.y() - tail.y());
     if (length < 1.0) {
         return;
     }
-    const QPointF along = (to - from) / length;
+    const QPointF along = (to - tail) / length;
     const QPointF across(-along.y(), along.x());
     const QPointF base = to - along * std::min(kHeadLength, length);
-    PaintEdgedLine(painter, item, from, base);
+    QPainterPath path(from);
+    if (item.curved) {
+        path.quadTo(ToQt(item.control), base);
+    } else {
+        path.lineTo(base);
+    }
+    PaintEdgedPath(painter, item, path);
     const QPolygonF head({to, base + across * kHeadHalfWidth, base - across * kHeadHalfWidth});
     painter.setPen(QPen(Faded(EdgeFor(item.power), item.state), 1.0));
     painter.setBrush(Faded(PowerQColor(item.power), item.state));
     painter.drawPolygon(head);
     if (item.state == OverlayState::Failed) {
-        PaintStrikeThrough(painter, (from + to) / 2);
+        PaintStrikeThrough(painter,
+                           ToQt(PathMiddle({item.from, item.to, item.control, item.curved})));
     }
 }
 
