@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
 
     m_layout = std::make_unique<WindowLayout>(*this, *m_mapView);
     m_mapView->Canvas()->SetOrdersShown(m_layout->OrdersShown());
+    m_mapView->Canvas()->SetOwnerColours(m_layout->OwnerColours());
     m_recentFiles.Load();
     RefreshRecentFileMenu();
     m_chooseFile = [this](bool save, const QString& suggestion) {
@@ -168,8 +169,8 @@ void CMainFrame::CreateMenus() {
         m_fileMenu->addAction(Action(id));
     }
     m_fileMenu->addSeparator();
-    for (int id : {C::kSave, C::kSaveAs, C::kPrint, kFilePrintOrders, C::kPrintPreview,
-                   kFileExportPicture}) {
+    for (int id : {C::kSave, C::kSaveAs, C::kPrint, kFilePrintOrders, kFilePrintColours,
+                   C::kPrintPreview, kFileExportPicture}) {
         m_fileMenu->addAction(Action(id));
     }
     m_recentSeparator = m_fileMenu->addSeparator();
@@ -185,7 +186,8 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addAction(Action(C::kExit));
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewShowOrders}) {
+    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewShowOrders,
+                   kViewOwnerColours}) {
         view->addAction(Action(id));
     }
     view->addSeparator();
@@ -314,8 +316,17 @@ void CMainFrame::OnCommand(int id) {
             m_layout->SetOrdersShown(shown);
             break;
         }
+        case kViewOwnerColours: {
+            const bool shown = !m_mapView->Canvas()->OwnerColours();
+            m_mapView->Canvas()->SetOwnerColours(shown);
+            m_layout->SetOwnerColours(shown);
+            break;
+        }
         case kFilePrintOrders:
             m_printsOrders = !m_printsOrders;
+            break;
+        case kFilePrintColours:
+            m_printsColours = !m_printsColours;
             break;
         case C::kSupports:
             m_view.OnSupports();
@@ -377,8 +388,12 @@ void CMainFrame::UpdateCommandStates() {
             state.checked = m_buildBar->isVisible();
         } else if (id == kViewShowOrders) {
             state.checked = m_mapView->Canvas()->OrdersShown();
+        } else if (id == kViewOwnerColours) {
+            state.checked = m_mapView->Canvas()->OwnerColours();
         } else if (id == kFilePrintOrders) {
             state.checked = m_printsOrders;
+        } else if (id == kFilePrintColours) {
+            state.checked = m_printsColours;
         }
         if (action->isEnabled() != state.enabled) {
             action->setEnabled(state.enabled);
@@ -413,6 +428,7 @@ void CMainFrame::UpdateCommandStates() {
         m_shownOverlay = std::move(overlay);
         m_mapView->Canvas()->update();
     }
+    m_mapView->Canvas()->RefreshOwnerColours();
     // The title marks unsaved changes as the desktop does ("game.stc* - Envoy").
     QString name = ToQt(m_doc.Title());
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a name's own, not the mark

@@ -145,6 +145,7 @@ private:
     RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;
+    bool m_printsColours = false;
     QString m_idleMessage;
     // The overlay as last painted, so that a change repaints the whole map once.
     std::vector<OverlayItem> m_shownOverlay;

@@ -1,7 +1,8 @@
 // Printing, print preview and Export Picture. A page holds a title line and the map fitted to
 // it, drawn from the map's shapes at the printer's resolution, landscape for the wide map, no
-// order numbers; the drawn orders and their results only when "Print orders" is checked. The
-// exported picture is the map as the window shows it, at its zoom.
+// order numbers; the drawn orders and their results only when "Print orders" is checked, the
+// owners' colours only when their print option is. The exported picture is the map as the window
+// shows it, at its zoom and in its colours.
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
@@ -20,8 +21,8 @@ namespace envoy::qt {
 
 void CMainFrame::PrintPage(QPrinter& printer) {
     QPainter painter(&printer);
-    PaintPage(painter, QRectF(painter.viewport()), m_view, PageTitle(m_view, m_doc),
-              m_printsOrders);
+    PaintPage(painter, QRectF(painter.viewport()), m_view, PageTitle(m_view, m_doc), m_printsOrders,
+              m_printsColours ? MapColours::Owners : MapColours::Plain);
 }
 
 void CMainFrame::FilePrint() {
@@ -62,8 +63,9 @@ void CMainFrame::ExportPicture() {
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".png");
     }
-    const QImage picture = RenderMapPicture(m_view, std::max(1.0, m_mapView->Canvas()->Scale()),
-                                            m_mapView->Canvas()->OrdersShown());
+    const QImage picture = RenderMapPicture(
+        m_view, std::max(1.0, m_mapView->Canvas()->Scale()), m_mapView->Canvas()->OrdersShown(),
+        m_mapView->Canvas()->OwnerColours() ? MapColours::Owners : MapColours::Plain);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -53,14 +53,17 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
     const double density = m_scale * ratio;
+    m_shownFills = m_ownerColours ? OwnerFills(m_view) : art::ProvinceFills{};
     if (density == 1.0) {
         m_zoomedMap = VisibleMapPicture();
     } else {
-        m_zoomedMap.Paint(painter, event->rect(), visibleRegion().boundingRect(), m_scale, ratio);
+        m_zoomedMap.Paint(painter, event->rect(), visibleRegion().boundingRect(), m_scale, ratio,
+                          m_ownerColours ? &m_shownFills : nullptr);
     }
     painter.scale(m_scale, m_scale);
     if (density == 1.0) {
-        PaintMap(painter, m_view, PaintTarget::Screen);
+        PaintMap(painter, m_view, PaintTarget::Screen,
+                 m_ownerColours ? &m_colouredMap.Picture(m_view) : nullptr);
     } else {
         PaintPieces(painter, m_view, PaintTarget::Screen, m_pictures.At(density));
     }
@@ -75,6 +78,19 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
 void MapCanvas::SetOrdersShown(bool shown) {
     if (shown != m_ordersShown) {
         m_ordersShown = shown;
+        update();
+    }
+}
+
+void MapCanvas::SetOwnerColours(bool shown) {
+    if (shown != m_ownerColours) {
+        m_ownerColours = shown;
+        update();
+    }
+}
+
+void MapCanvas::RefreshOwnerColours() {
+    if (m_ownerColours && OwnerFills(m_view) != m_shownFills) {
         update();
     }
 }

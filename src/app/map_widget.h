@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map/qt/scaled_pictures.h"
+#include "map/qt/territory_colours.h"
 #include "map/qt/visible_map.h"
 #include "map/zoom_steps.h"
 
@@ -30,6 +31,11 @@ public:
     // Whether the orders, outcome and prompt are drawn over the position.
     void SetOrdersShown(bool shown);
     bool OrdersShown() const { return m_ordersShown; }
+    // Whether the land is shaded in its owners' colours.
+    void SetOwnerColours(bool shown);
+    bool OwnerColours() const { return m_ownerColours; }
+    // Repaints the map when a province changed owner since it was last painted.
+    void RefreshOwnerColours();
 
     // A supply-centre marker painted at once in a colour of its own (a centre cleared in the
     // editor is light grey, not the map's grey); it stays until the next full repaint.
@@ -64,7 +70,10 @@ private:
     double m_scale = kActualSize;
     ScaledMapPictures m_pictures;
     VisibleMapPicture m_zoomedMap;
+    OwnerColouredMap m_colouredMap;
+    art::ProvinceFills m_shownFills;
     bool m_ordersShown = true;
+    bool m_ownerColours = true;
 };
 
 // The scrolling view of the map, with the zoom commands of the View menu.

@@ -3,14 +3,16 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/qt_text.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
 #include "map/qt/map_painter.h"
-#include "map/qt/visible_map.h"
 #include "map/qt/overlay_painter.h"
+#include "map/qt/territory_colours.h"
+#include "map/qt/visible_map.h"
 
 namespace envoy::qt {
 
@@ -31,8 +33,16 @@ QPageLayout::Orientation MapOrientation() {
     return kMapWidth > kMapHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void PaintPage(QPainter& painter, const QRectF& page, const CEnvoyView& view,
-               const QString& title, bool withOrders) {
+namespace {
+
+std::optional<art::ProvinceFills> FillsFor(const CEnvoyView& view, MapColours colours) {
+    return colours == MapColours::Owners ? std::optional(OwnerFills(view)) : std::nullopt;
+}
+
+}  // namespace
+
+void PaintPage(QPainter& painter, const QRectF& page, const CEnvoyView& view, const QString& title,
+               bool withOrders, MapColours colours) {
     painter.save();
     // The title's letters are a fixed share of the page, whatever the printer's resolution.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -47,23 +57,29 @@ void PaintPage(QPainter& painter, const QRectF& page, const CEnvoyView& view,
     const double scale = std::min(room.width() / kMapWidth, room.height() / kMapHeight);
     painter.translate(room.left() + (room.width() - kMapWidth * scale) / 2, room.top());
     painter.scale(scale, scale);
-    PaintMapShapes(painter, view, PaintTarget::Printer, EmbeddedMapDrawing(), scale);
+    const auto fills = FillsFor(view, colours);
+    PaintMapShapes(painter, view, PaintTarget::Printer, EmbeddedMapDrawing(), scale,
+                   fills ? &*fills : nullptr);
     if (withOrders) {
         PaintOrderOverlay(painter, view, PaintTarget::Printer);
     }
     painter.restore();
 }
 
-QImage RenderMapPicture(const CEnvoyView& view, double scale, bool withOrders) {
+QImage RenderMapPicture(const CEnvoyView& view, double scale, bool withOrders, MapColours colours) {
     QImage image(static_cast<int>(std::ceil(kMapWidth * scale)),
                  static_cast<int>(std::ceil(kMapHeight * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
     if (scale == 1.0) {
-        PaintMap(painter, view, PaintTarget::Screen);
+        OwnerColouredMap coloured;
+        PaintMap(painter, view, PaintTarget::Screen,
+                 colours == MapColours::Owners ? &coloured.Picture(view) : nullptr);
     } else {
-        PaintMapShapes(painter, view, PaintTarget::Screen, EmbeddedMapDrawing(), scale);
+        const auto fills = FillsFor(view, colours);
+        PaintMapShapes(painter, view, PaintTarget::Screen, EmbeddedMapDrawing(), scale,
+                       fills ? &*fills : nullptr);
     }
     if (withOrders) {
         PaintOrderOverlay(painter, view, PaintTarget::Screen);

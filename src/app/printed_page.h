@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "map/qt/map_painter.h"
+
 namespace envoy {
 class CEnvoyDoc;
 class CEnvoyView;
@@ -22,12 +24,14 @@ QString PageTitle(const CEnvoyView& view, const CEnvoyDoc& document);
 QPageLayout::Orientation MapOrientation();
 
 // Draws the title line and, below it, the map as large as fits the page rectangle (device
-// pixels of the painter), centred; the orders and their results over it when asked.
-void PaintPage(QPainter& painter, const QRectF& page, const CEnvoyView& view,
-               const QString& title, bool withOrders);
+// pixels of the painter), centred; the orders and their results over it when asked. Paper is
+// plain unless the owners' colours are asked for.
+void PaintPage(QPainter& painter, const QRectF& page, const CEnvoyView& view, const QString& title,
+               bool withOrders, MapColours colours = MapColours::Plain);
 
 // The map as the window shows it, at the scale (the embedded picture, exactly, at actual size),
 // with the orders drawn over it when asked.
-QImage RenderMapPicture(const CEnvoyView& view, double scale, bool withOrders);
+QImage RenderMapPicture(const CEnvoyView& view, double scale, bool withOrders,
+                        MapColours colours = MapColours::Plain);
 
 }  // namespace envoy::qt

@@ -18,6 +18,7 @@ const QString kStateKey = QStringLiteral("MainWindow/State");
 const QString kZoomKey = QStringLiteral("View/Zoom");
 const QString kFitKey = QStringLiteral("View/FitToWindow");
 const QString kShowOrdersKey = QStringLiteral("View/ShowOrders");
+const QString kOwnerColoursKey = QStringLiteral("View/ColourByOwner");
 
 // Before a window is first shown the window system has not framed it yet: room for a title bar
 // and borders is kept free all the same.
@@ -51,6 +52,7 @@ QRect DefaultWindowRect(const QRect& available, QSize wanted, QMargins frame) {
 
 WindowLayout::WindowLayout(QMainWindow& window, CMapView& map) : m_window(window), m_map(map) {
     m_ordersShown = QSettings().value(kShowOrdersKey, true).toBool();
+    m_ownerColours = QSettings().value(kOwnerColoursKey, true).toBool();
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMilliseconds);
     QObject::connect(&m_quiet, &QTimer::timeout, [this] { WriteToggles(); });
@@ -99,10 +101,18 @@ void WindowLayout::SetOrdersShown(bool shown) {
     m_quiet.start();
 }
 
+void WindowLayout::SetOwnerColours(bool shown) {
+    m_ownerColours = shown;
+    m_togglesPending = true;
+    m_quiet.start();
+}
+
 void WindowLayout::WriteToggles() {
     m_quiet.stop();
     m_togglesPending = false;
-    QSettings().setValue(kShowOrdersKey, m_ordersShown);
+    QSettings settings;
+    settings.setValue(kShowOrdersKey, m_ordersShown);
+    settings.setValue(kOwnerColoursKey, m_ownerColours);
 }
 
 void WindowLayout::Save() {
@@ -112,6 +122,7 @@ void WindowLayout::Save() {
     settings.setValue(kZoomKey, m_map.Canvas()->Scale());
     settings.setValue(kFitKey, m_map.Fitted());
     settings.setValue(kShowOrdersKey, m_ordersShown);
+    settings.setValue(kOwnerColoursKey, m_ownerColours);
     m_togglesPending = false;
     m_quiet.stop();
 }

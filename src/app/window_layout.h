@@ -1,6 +1,7 @@
 #pragma once
 // What the main window remembers between runs: its size and place, where its bars and docks
-// are, the zoom and whether the map fits the window, and whether the orders are drawn. A toggle
+// are, the zoom and whether the map fits the window, whether the orders are drawn and whether
+// the land is shaded in its owners' colours. A toggle
 // is written after a quiet second, everything else when the window closes: a click never
 // waits for the settings file to reach the disk.
 
@@ -36,6 +37,8 @@ public:
 
     bool OrdersShown() const { return m_ordersShown; }
     void SetOrdersShown(bool shown);
+    bool OwnerColours() const { return m_ownerColours; }
+    void SetOwnerColours(bool shown);
 
     // Writes the window's layout and any waiting toggle now.
     void Save();
@@ -47,6 +50,7 @@ private:
     CMapView& m_map;
     QTimer m_quiet;
     bool m_ordersShown = true;
+    bool m_ownerColours = true;
     bool m_togglesPending = false;
 };
 

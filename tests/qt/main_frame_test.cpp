@@ -63,11 +63,12 @@ private slots:
         file.removeAll(QString());  // the unused places of the recent-file list
         QCOMPARE(file, QStringList({"&New", "&Open..", "&Build...", "&Modify...", "-", "&Save",
                                     "Save &As...", "&Print...", "Print o&rders",
-                                    "Print Pre&view", "&Export Picture...", "-",
-                                    "Recent File", "-", "E&xit"}));
+                                    "Print owners' co&lours", "Print Pre&view",
+                                    "&Export Picture...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menu(1)),
-                 QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "Show &Orders", "-",
-                              "Zoom &In", "Zoom &Out", "&Actual Size", "&Fit to Window"}));
+                 QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "Show &Orders",
+                              "&Colour by Owner", "-", "Zoom &In", "Zoom &Out", "&Actual Size",
+                              "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
                               "-", "Resu&lts", "&Game Record", "-", "Fast Entr&y", "-",

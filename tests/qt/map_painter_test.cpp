@@ -131,7 +131,10 @@ private slots:
                 QCOMPARE(icon.pixel(x, 0), qRgb(0, 0, 0));
                 QCOMPARE(icon.pixel(x, envoy::kIconHeight - 1), qRgb(0, 0, 0));
             }
-            QCOMPARE(icon.pixel(1, 1), ColourOf(power));
+            // The pale powers' icons have a dark edge inside the frame, their colour within.
+            const bool pale = envoy::art::IsPalePower(power);
+            QCOMPARE(icon.pixel(1, 1), pale ? envoy::art::kPaleEdgeColour.rgb() : ColourOf(power));
+            QCOMPARE(icon.pixel(2, 2), ColourOf(power));
             const QRgb silhouette = power == 4 || power == 6 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
             int silhouettePixels = 0;
             for (int y = 1; y < envoy::kIconHeight - 1; ++y) {
@@ -172,8 +175,12 @@ private slots:
             }
             if (r.scInfo & 1) {
                 const QRgb expected = r.scOwner != 0 ? ColourOf(r.scOwner) : kGrey;
+                // A pale power's marker has a dark edge round its colour.
+                const bool edged = envoy::art::IsPalePower(r.scOwner);
                 for (int d = 0; d < envoy::kCentreMarkerSize; ++d) {
-                    QCOMPARE(image.pixel(r.scRect.left + d, r.scRect.top + d), expected);
+                    const bool edge = edged && (d == 0 || d == envoy::kCentreMarkerSize - 1);
+                    QCOMPARE(image.pixel(r.scRect.left + d, r.scRect.top + d),
+                             edge ? envoy::art::kPaleEdgeColour.rgb() : expected);
                 }
                 // The marker is exactly its 7 x 7 square: the frame around it stays black
                 // where no icon covers it (in a province too small to keep them apart).

@@ -102,7 +102,11 @@ class MapZoomTest : public QObject, MainWindowFixture {
 
 private slots:
     void initTestCase() { UseTemporarySettings(m_folder); }
-    void init() { QVERIFY(OpenWindowWithoutDrawnOrders()); }
+    // The plain picture, which the points are compared with pixel by pixel.
+    void init() {
+        QVERIFY(OpenWindowWithoutDrawnOrders());
+        Frame().MapView()->Canvas()->SetOwnerColours(false);
+    }
     void cleanup() { m_frame.reset(); }
 
     void clicksAtAnyScaleFindTheSameProvinces() {

@@ -182,6 +182,7 @@ private slots:
         envoy::testing::ViewFixture f;
         QVERIFY(f.Order("Par - Bur"));
         envoy::qt::MapCanvas canvas(f.view);
+        canvas.SetOwnerColours(false);  // the plain picture, of the tests that render it
         QVERIFY(canvas.OrdersShown());
         const QImage withOrders = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
         canvas.SetOrdersShown(false);

@@ -29,6 +29,7 @@
 #include "app/situation_dialog.h"
 #include "game/data_files.h"
 #include "map/qt/map_painter.h"
+#include "map/qt/territory_colours.h"
 
 namespace envoy::testing {
 
@@ -194,11 +195,14 @@ inline bool ShowsUnitIcon(const QImage& map, const CEnvoyView& view, const std::
     return map.copy(province.unitX, province.unitY, kIconWidth, kIconHeight) == icon;
 }
 
-// Whether the map shows no icon at the place of the province's unit: the bare map picture,
-// apart from supply-centre markers drawn there.
+// Whether the map shows no icon at the place of the province's unit: the bare map picture, plain
+// or in the owners' colours, apart from supply-centre markers drawn there.
 inline bool ShowsNoUnitIcon(const QImage& map, const CEnvoyView& view, const std::string& abbrev) {
     const auto& province = view.m_provinces[view.FindProvince(abbrev)];
     const QImage& bare = qt::MapPictures::Get().images[0];
+    // The land may be shown in its owners' colours, of the position the view holds.
+    qt::OwnerColouredMap colouredMap;
+    const QImage& coloured = colouredMap.Picture(view);
     const auto inMarker = [&view](int x, int y) {
         return std::any_of(view.m_provinces.begin() + 1, view.m_provinces.end(),
                            [x, y](const ProvinceRecord& r) {
@@ -208,7 +212,9 @@ inline bool ShowsNoUnitIcon(const QImage& map, const CEnvoyView& view, const std
     };
     for (int y = province.unitY; y < province.unitY + kIconHeight; ++y) {
         for (int x = province.unitX; x < province.unitX + kIconWidth; ++x) {
-            if (!inMarker(x, y) && map.pixel(x, y) != (bare.pixel(x, y) | 0xff000000u)) {
+            const QRgb shown = map.pixel(x, y);
+            if (!inMarker(x, y) && shown != (bare.pixel(x, y) | 0xff000000u) &&
+                shown != (coloured.pixel(x, y) | 0xff000000u)) {
                 return false;
             }
         }

@@ -20,6 +20,7 @@
 #include "game/file_io.h"
 #include "game/game_file.h"
 #include "map/qt/map_painter.h"
+#include "map/qt/territory_colours.h"
 
 namespace {
 
@@ -51,10 +52,12 @@ constexpr int kWrongUsage = 2;
 constexpr int kLargestThumbnail = 4096;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: envoy-render [--print] [--size N] OUTPUT.png [GAME.stc]\n"
-           "  Renders the start position, or the game file, as the map shows it.\n"
+    out << "usage: envoy-render [--print] [--size N] [--plain] OUTPUT.png [GAME.stc]\n"
+           "  Renders the start position, or the game file, as the map shows it: the land in\n"
+           "  its owners' colours.\n"
            "  --print   as printed: without order numbers\n"
-           "  --size N  a thumbnail: the map made smaller to fit N by N pixels\n";
+           "  --size N  a thumbnail: the map made smaller to fit N by N pixels\n"
+           "  --plain   the plain map: white land, cyan water\n";
 }
 
 // The N of --size: a whole number of pixels, at most kLargestThumbnail.
@@ -70,16 +73,22 @@ std::optional<int> ThumbnailSize(const std::string& text) {
 
 struct DrawOptions {
     envoy::qt::PaintTarget target = envoy::qt::PaintTarget::Screen;
+    envoy::qt::MapColours colours = envoy::qt::MapColours::Owners;
     std::optional<int> size;
 };
 
-// --print and --size N, taken off the front of the arguments; nothing when --size is not
-// followed by a size.
+// --print, --plain and --size N, taken off the front of the arguments; nothing when --size is
+// not followed by a size.
 std::optional<DrawOptions> TakeOptions(std::vector<std::string>& args) {
     DrawOptions options;
-    while (!args.empty() && (args.front() == "--print" || args.front() == "--size")) {
-        if (args.front() == "--print") {
-            options.target = envoy::qt::PaintTarget::Printer;
+    while (!args.empty() &&
+           (args.front() == "--print" || args.front() == "--plain" || args.front() == "--size")) {
+        if (args.front() == "--print" || args.front() == "--plain") {
+            if (args.front() == "--print") {
+                options.target = envoy::qt::PaintTarget::Printer;
+            } else {
+                options.colours = envoy::qt::MapColours::Plain;
+            }
             args.erase(args.begin());
             continue;
         }
@@ -205,7 +214,10 @@ int main(int argc, char** argv) {
     QImage image(envoy::kMapWidth, envoy::kMapHeight, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        envoy::qt::PaintMap(painter, view, options->target);
+        envoy::qt::OwnerColouredMap coloured;
+        envoy::qt::PaintMap(
+            painter, view, options->target,
+            options->colours == envoy::qt::MapColours::Owners ? &coloured.Picture(view) : nullptr);
     }
     // Through the same careful write as a game: a link is followed, the old picture stays
     // until the new one is complete.

@@ -49,8 +49,9 @@ int IconSlot(const ProvinceRecord& province) {
 }
 
 void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
-              const MapPictures& pictures) {
-    painter.drawImage(0, 0, pictures.images[0]);
+              const QImage* mapPicture) {
+    const MapPictures& pictures = MapPictures::Get();
+    painter.drawImage(0, 0, mapPicture != nullptr ? *mapPicture : pictures.images[0]);
     PaintPieces(painter, view, target, pictures);
 }
 
@@ -68,8 +69,8 @@ void PaintPieces(QPainter& painter, const CEnvoyView& view, PaintTarget target,
 }
 
 void PaintMapShapes(QPainter& painter, const CEnvoyView& view, PaintTarget target,
-                    const art::MapDrawing& map, double density) {
-    map.Draw(painter, QRectF(0, 0, kMapWidth, kMapHeight), density);
+                    const art::MapDrawing& map, double density, const art::ProvinceFills* fills) {
+    map.Draw(painter, QRectF(0, 0, kMapWidth, kMapHeight), density, fills);
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];
         if (IconSlot(r) != 0) {
@@ -87,9 +88,15 @@ void PaintMarkersAndNumbers(QPainter& painter, const CEnvoyView& view, PaintTarg
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = view.m_provinces[p];
         if (r.scOwner >= 1 && r.scOwner <= kPowerCount) {
-            painter.fillRect(QRect(r.scRect.left, r.scRect.top, r.scRect.right - r.scRect.left,
-                                   r.scRect.bottom - r.scRect.top),
-                             ToQColor(view.m_powers[r.scOwner].colour));
+            const QRect square(r.scRect.left, r.scRect.top, r.scRect.right - r.scRect.left,
+                               r.scRect.bottom - r.scRect.top);
+            const QColor colour = ToQColor(view.m_powers[r.scOwner].colour);
+            if (art::IsPalePower(r.scOwner)) {
+                painter.fillRect(square, art::kPaleEdgeColour);
+                painter.fillRect(square.adjusted(1, 1, -1, -1), colour);
+            } else {
+                painter.fillRect(square, colour);
+            }
         }
     }
     // Order numbers belong to the screen: paper shows the position only.

@@ -23,10 +23,14 @@ int IconSlot(const ProvinceRecord& province);
 
 enum class PaintTarget { Screen, Printer };
 
-// Draws in map pixels with the painter's origin at the map's top-left corner, with the given
-// pictures (by default the embedded ones, one device pixel per map pixel).
+// The plain map picture (white land, cyan water), or the land shaded in its owners' colours.
+enum class MapColours { Plain, Owners };
+
+// Draws in map pixels with the painter's origin at the map's top-left corner, the embedded
+// pictures at one device pixel per map pixel: the plain map picture, or the one given (the map
+// in its owners' colours).
 void PaintMap(QPainter& painter, const CEnvoyView& view, PaintTarget target,
-              const MapPictures& pictures = MapPictures::Get());
+              const QImage* mapPicture = nullptr);
 
 // Everything but the map picture: the unit icons of the given pictures, the supply-centre
 // markers and, on the screen, the order numbers.
@@ -36,8 +40,10 @@ void PaintMarkersAndNumbers(QPainter& painter, const CEnvoyView& view, PaintTarg
 
 // The same picture from its shapes instead of its pixels, sharp at any scale of the painter
 // (a page, an exported picture): `density` is the device pixels per map pixel.
+// With `fills`, the land in those colours.
 void PaintMapShapes(QPainter& painter, const CEnvoyView& view, PaintTarget target,
-                    const art::MapDrawing& map, double density);
+                    const art::MapDrawing& map, double density,
+                    const art::ProvinceFills* fills = nullptr);
 
 // Writes an order number on the icon at (x, y) of the map: black on white, cell 9 by 6.
 void PaintMoveNumber(QPainter& painter, int x, int y, int number);

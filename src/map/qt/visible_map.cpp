@@ -37,13 +37,16 @@ const art::MapDrawing& EmbeddedMapDrawing() {
 }
 
 void VisibleMapPicture::Paint(QPainter& painter, const QRect& exposed, const QRect& visible,
-                              double scale, double pixelRatio) {
+                              double scale, double pixelRatio, const art::ProvinceFills* fills) {
     // A new scale draws what is in sight only, the step being what the user waits for; the
     // margin comes with the first scroll out of it.
     const bool rescaled = scale != m_scale || pixelRatio != m_pixelRatio;
-    if (rescaled) {
+    const bool recoloured =
+        (fills != nullptr) != m_fills.has_value() || (fills != nullptr && *fills != *m_fills);
+    if (rescaled || recoloured) {
         m_scale = scale;
         m_pixelRatio = pixelRatio;
+        m_fills = fills != nullptr ? std::optional(*fills) : std::nullopt;
         m_held = QRect();
     }
     if (!m_held.contains(exposed)) {
@@ -69,7 +72,7 @@ void VisibleMapPicture::Render(const QRect& area) {
         EmbeddedMapDrawing().Draw(painter,
                                   QRectF(device.x() / density, device.y() / density,
                                          device.width() / density, device.height() / density),
-                                  density);
+                                  density, m_fills ? &*m_fills : nullptr);
     }
     m_picture.setDevicePixelRatio(m_pixelRatio);
     m_held = QRectF(device.x() / m_pixelRatio, device.y() / m_pixelRatio,

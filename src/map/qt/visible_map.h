@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <optional>
 
 #include "map/qt/art/map_art.h"
 
@@ -23,8 +24,9 @@ public:
     // shows the map at `scale` on a device of `pixelRatio` device pixels per canvas pixel, of
     // which `visible` is in sight. What lies outside the picture held is drawn anew, for the
     // part in sight and its margin.
+    // The land takes the colours of `fills` when given.
     void Paint(QPainter& painter, const QRect& exposed, const QRect& visible, double scale,
-               double pixelRatio);
+               double pixelRatio, const art::ProvinceFills* fills = nullptr);
     // The canvas rectangle the picture held covers; empty before the first paint.
     QRect Held() const { return m_held; }
 
@@ -33,6 +35,7 @@ private:
 
     double m_scale = 0.0;
     double m_pixelRatio = 0.0;
+    std::optional<art::ProvinceFills> m_fills;
     QRect m_held;
     QImage m_picture;
 };

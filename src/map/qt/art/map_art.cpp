@@ -91,6 +91,7 @@ MapDrawing::MapDrawing(const MapGeometry& geometry, const GameState& start,
         shape.bounds = shape.outline.boundingRect();
         const int p = region.isProvince ? start.FindProvince(region.name) : 0;
         shape.water = p != 0 && start.m_provinces[p].terrain == kWater;
+        shape.province = p;
         m_shapes.push_back(std::move(shape));
         if (region.isProvince) {
             m_labels.push_back({QRectF(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20),
@@ -105,7 +106,8 @@ MapDrawing::MapDrawing(const MapGeometry& geometry, const GameState& start,
 
 // Each shape, label and square is skipped unless it meets the area: a tile of a zoomed view
 // draws the few that reach into it.
-void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density) const {
+void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density,
+                      const ProvinceFills* fills) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -119,8 +121,7 @@ void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density) con
         painter.setPen(outlines ? border : QPen(Qt::NoPen));
         for (const auto& shape : m_shapes) {
             if (shape.bounds.intersects(reach)) {
-                painter.setBrush(outlines ? QBrush(Qt::NoBrush)
-                                          : QBrush(shape.water ? kWaterColour : kLandColour));
+                painter.setBrush(outlines ? QBrush(Qt::NoBrush) : QBrush(FillOf(shape, fills)));
                 painter.drawPolygon(shape.outline);
             }
         }
@@ -140,6 +141,33 @@ void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density) con
     for (const auto& label : m_labels) {
         if (label.box.intersects(reach)) {
             painter.drawText(label.box, Qt::AlignCenter, label.text);
+        }
+    }
+    painter.restore();
+}
+
+QColor MapDrawing::FillOf(const Shape& shape, const ProvinceFills* fills) {
+    if (shape.water) {
+        return kWaterColour;
+    }
+    if (fills != nullptr && (*fills)[static_cast<std::size_t>(shape.province)].isValid()) {
+        return (*fills)[static_cast<std::size_t>(shape.province)];
+    }
+    return kLandColour;
+}
+
+// Multiplied, and not smoothed: a pixel on a province's edge is a border pixel of the picture,
+// black whatever it is multiplied by.
+void MapDrawing::Tint(QPainter& painter, const ProvinceFills& fills) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.setPen(Qt::NoPen);
+    for (const auto& shape : m_shapes) {
+        if (!shape.water && shape.province != 0 &&
+            fills[static_cast<std::size_t>(shape.province)].isValid()) {
+            painter.setBrush(fills[static_cast<std::size_t>(shape.province)]);
+            painter.drawPolygon(shape.outline);
         }
     }
     painter.restore();
@@ -202,7 +230,22 @@ void DrawUnitIcon(QPainter& painter, int power, UnitType type) {
         DrawTank(painter, SilhouetteColour(power));
     }
     DrawFrame(painter, kIconWidth, kIconHeight);
+    if (IsPalePower(power)) {
+        painter.fillRect(QRectF(1, 1, kIconWidth - 2, 1), kPaleEdgeColour);
+        painter.fillRect(QRectF(1, kIconHeight - 2, kIconWidth - 2, 1), kPaleEdgeColour);
+        painter.fillRect(QRectF(1, 1, 1, kIconHeight - 2), kPaleEdgeColour);
+        painter.fillRect(QRectF(kIconWidth - 2, 1, 1, kIconHeight - 2), kPaleEdgeColour);
+    }
     painter.restore();
+}
+
+bool IsPalePower(int power) {
+    if (power < 1 || power > kPowerCount) {
+        return false;
+    }
+    const Colour c = PowerColour(power);
+    // White, yellow and cyan: two or three channels at full strength.
+    return (RedOf(c) == 255) + (GreenOf(c) == 255) + (BlueOf(c) == 255) >= 2;
 }
 
 QImage RenderUnitIcon(int power, UnitType type, double factor) {

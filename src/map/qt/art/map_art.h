@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,10 @@ inline const QColor kLandColour{255, 255, 255};
 inline const QColor kWaterColour{0, 255, 255};
 inline const QColor kBorderColour{0, 0, 0};
 inline const QColor kCentreColour{128, 128, 128};
+
+// A fill for each province 1..75 (element 0 unused); an invalid colour leaves the province in the
+// map's own colour.
+using ProvinceFills = std::array<QColor, kProvinceCount + 1>;
 
 // The font of the printed province labels.
 QFont LabelFont();
@@ -41,19 +46,27 @@ public:
                std::span<const CentreSquare> squares);
 
     // Draws, with the painter in map pixels, the part of the picture that meets `area`,
-    // smoothed; `density` is the device pixels per map pixel the painter ends up with.
-    void Draw(QPainter& painter, const QRectF& area, double density) const;
+    // smoothed; `density` is the device pixels per map pixel the painter ends up with. Land
+    // provinces take their colour from `fills` where it names one.
+    void Draw(QPainter& painter, const QRectF& area, double density,
+              const ProvinceFills* fills = nullptr) const;
+    // Colours the land provinces that `fills` names over a picture of the map at one device
+    // pixel per map pixel: white turns to the fill, black borders and labels stay black.
+    void Tint(QPainter& painter, const ProvinceFills& fills) const;
 
 private:
     struct Shape {
         QPolygonF outline;
         QRectF bounds;
         bool water = false;
+        int province = 0;  // 0 for land that belongs to no province
     };
     struct Label {
         QRectF box;
         QString text;
     };
+    static QColor FillOf(const Shape& shape, const ProvinceFills* fills);
+
     std::vector<Shape> m_shapes;
     std::vector<Label> m_labels;
     std::vector<QRect> m_squares;
@@ -61,6 +74,12 @@ private:
 
 // Draws the icon of a unit with its top-left corner at the painter's origin, in map pixels.
 void DrawUnitIcon(QPainter& painter, int power, UnitType type);
+
+// A power whose colour is close to the land's or the water's (white, yellow, cyan): its icons and
+// centre markers get a dark edge inside them, so that they stand out on any ground while keeping
+// the power's own colour.
+bool IsPalePower(int power);
+inline const QColor kPaleEdgeColour{64, 64, 64};
 
 // The 30 x 20 icon of a unit of power 1..7: army (tank) or fleet (ship), at `factor` device
 // pixels per map pixel.
