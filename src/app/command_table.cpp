@@ -36,6 +36,8 @@ constexpr std::array kFixedCommands = {
                 -1, true},
     CommandInfo{kViewOwnerColours, "&Colour by Owner", "", "Shade each power's land in its colour",
                 "", -1, true},
+    CommandInfo{kViewPowers, "&Powers", "",
+                "Show or hide the powers' centres, units and orders beside the map", "", -1, true},
     CommandInfo{C::kSupports, "&Supports", "", "Supports", "Supports", 4},
     CommandInfo{C::kConvoys, "&Convoys", "", "Convoys", "Convoys", 5},
     CommandInfo{C::kEnter, "&Enter", "", "Enter current move", "Enter", 6},

@@ -14,6 +14,7 @@ inline constexpr int kFilePrintOrders = 59501;
 inline constexpr int kFileExportPicture = 59502;
 inline constexpr int kViewOwnerColours = 59503;
 inline constexpr int kFilePrintColours = 59504;
+inline constexpr int kViewPowers = 59505;
 inline constexpr int kFirstRecentFile = 57616;
 inline constexpr int kRecentFileCount = 8;
 

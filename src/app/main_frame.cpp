@@ -16,6 +16,7 @@
 #include "app/game_record_dialog.h"
 #include "app/map_widget.h"
 #include "app/moves_dialog.h"
+#include "app/powers_panel.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "app/window_layout.h"
@@ -79,13 +80,17 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     m_layout = std::make_unique<WindowLayout>(*this, *m_mapView);
     m_mapView->Canvas()->SetOrdersShown(m_layout->OrdersShown());
     m_mapView->Canvas()->SetOwnerColours(m_layout->OwnerColours());
+    CreatePowersPanel();
     m_recentFiles.Load();
     RefreshRecentFileMenu();
     m_chooseFile = [this](bool save, const QString& suggestion) {
         return DefaultChooseFile(save, suggestion);
     };
 
-    m_layout->Restore(QSize(kMainWindowWidth, kMainWindowHeight));
+    const bool panel = m_layout->PowersPanelShown(m_powersPanel->sizeHint().width());
+    const int panelWidth = panel ? m_powersPanel->sizeHint().width() : 0;
+    m_layout->Restore(QSize(kMainWindowWidth + panelWidth, kMainWindowHeight));
+    m_powersPanel->setVisible(panel);
     m_buildBar->hide();  // the game decides when it shows
     m_mapView->setFocus();
     ScheduleIdleUpdate();
@@ -186,7 +191,7 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addAction(Action(C::kExit));
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewShowOrders,
+    for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewPowers, kViewShowOrders,
                    kViewOwnerColours}) {
         view->addAction(Action(id));
     }
@@ -310,6 +315,9 @@ void CMainFrame::OnCommand(int id) {
         case C::kBuildBar:
             ToggleBuildBar();
             break;
+        case kViewPowers:
+            TogglePowersPanel();
+            break;
         case kViewShowOrders: {
             const bool shown = !m_mapView->Canvas()->OrdersShown();
             m_mapView->Canvas()->SetOrdersShown(shown);
@@ -386,6 +394,8 @@ void CMainFrame::UpdateCommandStates() {
             state.checked = statusBar()->isVisibleTo(this);
         } else if (id == C::kBuildBar) {
             state.checked = m_buildBar->isVisible();
+        } else if (id == kViewPowers) {
+            state.checked = m_powersPanel->isVisible();
         } else if (id == kViewShowOrders) {
             state.checked = m_mapView->Canvas()->OrdersShown();
         } else if (id == kViewOwnerColours) {
@@ -429,6 +439,9 @@ void CMainFrame::UpdateCommandStates() {
         m_mapView->Canvas()->update();
     }
     m_mapView->Canvas()->RefreshOwnerColours();
+    if (m_powersPanel->isVisible()) {
+        m_powersPanel->Refresh();
+    }
     // The title marks unsaved changes as the desktop does ("game.stc* - Envoy").
     QString name = ToQt(m_doc.Title());
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));  // a name's own, not the mark

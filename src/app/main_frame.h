@@ -28,6 +28,7 @@ namespace envoy::qt {
 class CBuildBar;
 class CGameRecordDlg;
 class CMapView;
+class CPowersPanel;
 class QtPlatform;
 class WindowLayout;
 
@@ -48,6 +49,7 @@ public:
     CEnvoyView& View() { return m_view; }
     CMapView* MapView() const { return m_mapView; }
     CBuildBar* BuildBar() const { return m_buildBar; }
+    CPowersPanel* PowersPanel() const { return m_powersPanel; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* EntryPane() const { return m_entryPane; }
     QLabel* HoverPane() const { return m_hoverPane; }
@@ -114,6 +116,10 @@ private:
     void PrintPage(QPrinter& printer);
     void ExportPicture();
     void ToggleBuildBar();
+    // The Powers panel docked at the left of the map, shown as it was last or, the first time,
+    // where the screen has room for it beside the map.
+    void CreatePowersPanel();
+    void TogglePowersPanel();
     // Remembers the window's size, place, docks and zoom for the next run.
     void SaveLayout();
     // A message about a file, its path on the lines after the first (FileMessage).
@@ -127,6 +133,7 @@ private:
     CMapView* m_mapView = nullptr;
     QToolBar* m_toolBar = nullptr;
     CBuildBar* m_buildBar = nullptr;
+    CPowersPanel* m_powersPanel = nullptr;
     QLabel* m_entryPane = nullptr;
     QLabel* m_hoverPane = nullptr;
     QLabel* m_captionPane = nullptr;

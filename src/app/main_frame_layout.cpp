@@ -9,6 +9,8 @@
 #include "app/dock_room.h"
 #include "app/game_record_dialog.h"
 #include "app/main_frame.h"
+#include "app/map_widget.h"
+#include "app/powers_panel.h"
 #include "app/window_layout.h"
 #include "game/command_ids.h"
 #include "map/qt/map_painter.h"
@@ -61,6 +63,35 @@ void CMainFrame::ShowBuildBar(bool show) {
 
 void CMainFrame::ToggleBuildBar() {
     ShowBuildBar(!m_buildBar->isVisible());
+}
+
+// At the left: the Build Bar, Building Game and the Game Record take the right.
+void CMainFrame::CreatePowersPanel() {
+    m_powersPanel = new CPowersPanel(m_view, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_powersPanel);
+    connect(m_powersPanel, &CPowersPanel::UnorderedUnitsAsked, this,
+            [this](const std::vector<int>& provinces) {
+                std::vector<QRect> icons;
+                for (const int p : provinces) {
+                    const auto& province = m_view.m_provinces[p];
+                    icons.emplace_back(province.unitX, province.unitY, kIconWidth, kIconHeight);
+                }
+                m_mapView->Canvas()->PointOut(std::move(icons));
+            });
+    connect(m_powersPanel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) {
+            m_powersPanel->Refresh();
+        }
+    });
+}
+
+void CMainFrame::TogglePowersPanel() {
+    if (m_powersPanel->isVisible()) {
+        HideDockBesideMap(*this, *m_powersPanel);
+    } else {
+        ShowDockBesideMap(*this, *m_powersPanel);
+    }
+    m_layout->SetPowersPanelShown(m_powersPanel->isVisible());
 }
 
 // The frame the window system puts around the window is known only once it is shown.

@@ -15,6 +15,14 @@
 #include "map/qt/overlay_painter.h"
 
 namespace envoy::qt {
+namespace {
+
+// Three times on and off, the frame drawn while the count left is even.
+constexpr int kBlinks = 6;
+constexpr int kBlinkMilliseconds = 250;
+constexpr int kBlinkFrame = 4;
+
+}  // namespace
 
 MapCanvas::MapCanvas(CEnvoyView& view, QWidget* parent)
     : QWidget(parent), m_view(view), m_provinceCursor(ProvinceCursor()) {
@@ -22,6 +30,27 @@ MapCanvas::MapCanvas(CEnvoyView& view, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_blink.setInterval(kBlinkMilliseconds);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        if (--m_blinksLeft <= 0) {
+            m_blink.stop();
+        }
+        UpdatePointedOut();
+    });
+}
+
+void MapCanvas::PointOut(std::vector<QRect> mapRects) {
+    UpdatePointedOut();
+    m_pointedOut = std::move(mapRects);
+    m_blinksLeft = kBlinks;
+    m_blink.start();
+    UpdatePointedOut();
+}
+
+void MapCanvas::UpdatePointedOut() {
+    for (const QRect& rect : m_pointedOut) {
+        UpdateMapRect(rect.adjusted(-kBlinkFrame, -kBlinkFrame, kBlinkFrame, kBlinkFrame));
+    }
 }
 
 void MapCanvas::SetScale(double scale) {
@@ -72,6 +101,13 @@ void MapCanvas::paintEvent(QPaintEvent* event) {
     }
     if (m_ordersShown) {
         PaintOrderOverlay(painter, m_view, PaintTarget::Screen);
+    }
+    if (m_blinksLeft > 0 && m_blinksLeft % 2 == 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 0, 160), 3.0));
+        for (const QRect& rect : m_pointedOut) {
+            painter.drawRect(QRectF(rect).adjusted(-2.5, -2.5, 2.5, 2.5));
+        }
     }
 }
 

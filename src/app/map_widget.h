@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QScrollArea>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     bool OwnerColours() const { return m_ownerColours; }
     // Repaints the map when a province changed owner since it was last painted.
     void RefreshOwnerColours();
+    // Makes a frame blink a few times around each of the rectangles (map coordinates): the
+    // units a power still has to order.
+    void PointOut(std::vector<QRect> mapRects);
+    bool PointsOut() const { return m_blinksLeft > 0; }
 
     // A supply-centre marker painted at once in a colour of its own (a centre cleared in the
     // editor is light grey, not the map's grey); it stays until the next full repaint.
@@ -62,6 +67,8 @@ protected:
 
 private:
     void TrackPointer(QPoint mapPoint);
+    // Repaints the frames around the units pointed out.
+    void UpdatePointedOut();
 
     CEnvoyView& m_view;
     std::vector<std::pair<QRect, QColor>> m_paintedMarkers;
@@ -74,6 +81,9 @@ private:
     art::ProvinceFills m_shownFills;
     bool m_ordersShown = true;
     bool m_ownerColours = true;
+    std::vector<QRect> m_pointedOut;
+    int m_blinksLeft = 0;
+    QTimer m_blink;
 };
 
 // The scrolling view of the map, with the zoom commands of the View menu.

@@ -13,6 +13,7 @@
 #include "app/moves_dialog.h"
 #include "app/qt_text.h"
 #include "app/situation_dialog.h"
+#include "app/window_placement.h"
 #include "game/command_ids.h"
 
 namespace envoy::qt {
@@ -39,8 +40,17 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
 }
 
 void QtPlatform::ShowTextWindow(const std::string& title, const std::string& text) {
-    CSituationDlg dialog(ToQt(title), ToQt(text), &m_frame);
-    dialog.exec();
+    QPointer<CSituationDlg>& window = m_textWindows[ToQt(title)];
+    if (window == nullptr) {
+        window = new CSituationDlg(ToQt(title), ToQt(text), &m_frame);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        // Beside the main window where the screen has room, else as far right as it has.
+        PlaceOnScreen(*window, QPoint(m_frame.frameGeometry().right() + 1, m_frame.y()));
+    } else {
+        window->SetText(ToQt(text));
+    }
+    window->show();
+    window->raise();
 }
 
 int QtPlatform::AskCoast(int kind) {

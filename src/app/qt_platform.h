@@ -1,11 +1,16 @@
 #pragma once
 // The window system as the game logic sees it, implemented with Qt widgets.
 
+#include <QPointer>
+#include <QString>
+#include <map>
+
 #include "game/platform.h"
 
 namespace envoy::qt {
 
 class CMainFrame;
+class CSituationDlg;
 
 class QtPlatform : public Platform {
 public:
@@ -13,6 +18,8 @@ public:
 
     MessageAnswer MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                              MessageButtons buttons) override;
+    // A window of its own for each title (Results, Current Situation, Help), shown beside the
+    // main window without waiting for it to close: the map stays in use meanwhile.
     void ShowTextWindow(const std::string& title, const std::string& text) override;
     int AskCoast(int kind) override;
     int TrackContextMenu() override;
@@ -32,6 +39,7 @@ public:
 
 private:
     CMainFrame& m_frame;
+    std::map<QString, QPointer<CSituationDlg>> m_textWindows;
 };
 
 }  // namespace envoy::qt

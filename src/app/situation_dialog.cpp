@@ -48,6 +48,10 @@ CSituationDlg::CSituationDlg(const QString& title, const QString& text, QWidget*
     PlaceOnScreen(*this, DialogUnits(625, 0));
 }
 
+void CSituationDlg::SetText(const QString& text) {
+    m_edit->setPlainText(text);
+}
+
 // Tall enough for the whole text (the seven powers of a results report) where the screen has
 // room, so that it reads without scrolling; a longer text scrolls within the screen's height.
 int CSituationDlg::HeightForText() const {

@@ -15,6 +15,8 @@ public:
     CSituationDlg(const QString& title, const QString& text, QWidget* parent = nullptr);
 
     QPlainTextEdit* TextControl() const { return m_edit; }
+    // Shows another text in the same window, from its top.
+    void SetText(const QString& text);
     QAction* SelectAllAction() const { return m_selectAll; }
     QAction* CopyAction() const { return m_copy; }
 

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "app/main_frame.h"
 #include "app/map_widget.h"
 #include "app/window_placement.h"
 #include "map/zoom_steps.h"
@@ -19,6 +20,7 @@ const QString kZoomKey = QStringLiteral("View/Zoom");
 const QString kFitKey = QStringLiteral("View/FitToWindow");
 const QString kShowOrdersKey = QStringLiteral("View/ShowOrders");
 const QString kOwnerColoursKey = QStringLiteral("View/ColourByOwner");
+const QString kPowersPanelKey = QStringLiteral("View/PowersPanel");
 
 // Before a window is first shown the window system has not framed it yet: room for a title bar
 // and borders is kept free all the same.
@@ -53,6 +55,9 @@ QRect DefaultWindowRect(const QRect& available, QSize wanted, QMargins frame) {
 WindowLayout::WindowLayout(QMainWindow& window, CMapView& map) : m_window(window), m_map(map) {
     m_ordersShown = QSettings().value(kShowOrdersKey, true).toBool();
     m_ownerColours = QSettings().value(kOwnerColoursKey, true).toBool();
+    if (const QVariant panel = QSettings().value(kPowersPanelKey); panel.isValid()) {
+        m_powersPanel = panel.toBool();
+    }
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMilliseconds);
     QObject::connect(&m_quiet, &QTimer::timeout, [this] { WriteToggles(); });
@@ -101,6 +106,21 @@ void WindowLayout::SetOrdersShown(bool shown) {
     m_quiet.start();
 }
 
+bool WindowLayout::PowersPanelShown(int panelWidth) const {
+    if (m_powersPanel) {
+        return *m_powersPanel;
+    }
+    const QRect available = AvailableArea(m_window);
+    return available.width() >=
+           kMainWindowWidth + panelWidth + kFrameAllowance.left() + kFrameAllowance.right();
+}
+
+void WindowLayout::SetPowersPanelShown(bool shown) {
+    m_powersPanel = shown;
+    m_togglesPending = true;
+    m_quiet.start();
+}
+
 void WindowLayout::SetOwnerColours(bool shown) {
     m_ownerColours = shown;
     m_togglesPending = true;
@@ -113,6 +133,9 @@ void WindowLayout::WriteToggles() {
     QSettings settings;
     settings.setValue(kShowOrdersKey, m_ordersShown);
     settings.setValue(kOwnerColoursKey, m_ownerColours);
+    if (m_powersPanel) {
+        settings.setValue(kPowersPanelKey, *m_powersPanel);
+    }
 }
 
 void WindowLayout::Save() {
@@ -123,6 +146,9 @@ void WindowLayout::Save() {
     settings.setValue(kFitKey, m_map.Fitted());
     settings.setValue(kShowOrdersKey, m_ordersShown);
     settings.setValue(kOwnerColoursKey, m_ownerColours);
+    if (m_powersPanel) {
+        settings.setValue(kPowersPanelKey, *m_powersPanel);
+    }
     m_togglesPending = false;
     m_quiet.stop();
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QTimer>
+#include <optional>
 
 class QMainWindow;
 
@@ -37,6 +38,10 @@ public:
 
     bool OrdersShown() const { return m_ordersShown; }
     void SetOrdersShown(bool shown);
+    // Whether the Powers panel is to be shown: as it was last, or where the available screen
+    // has room for the panel of this width beside the map.
+    bool PowersPanelShown(int panelWidth) const;
+    void SetPowersPanelShown(bool shown);
     bool OwnerColours() const { return m_ownerColours; }
     void SetOwnerColours(bool shown);
 
@@ -51,6 +56,7 @@ private:
     QTimer m_quiet;
     bool m_ordersShown = true;
     bool m_ownerColours = true;
+    std::optional<bool> m_powersPanel;
     bool m_togglesPending = false;
 };
 

@@ -31,12 +31,15 @@ class HistoryWindowTest : public QObject, MainWindowFixture {
         Order("Vie - Gal");
         Order("Mar - Spa");
         View().Adjudicate();
+        QTRY_VERIFY(!watcher.seen.empty());  // the results, beside the map, closed again
         Idle();
     }
     // A key of the main window: the Moves list may have taken the focus, as it does for a user.
     void Key(const char* sequence) {
         Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+        // A text window shown meanwhile may have had the keyboard: it must be back.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Frame().windowHandle());
         QTest::keySequence(&Frame(), QKeySequence(QString::fromLatin1(sequence)));
         Idle();
     }

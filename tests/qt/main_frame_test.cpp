@@ -66,7 +66,7 @@ private slots:
                                     "Print owners' co&lours", "Print Pre&view",
                                     "&Export Picture...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menu(1)),
-                 QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "Show &Orders",
+                 QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "&Powers", "Show &Orders",
                               "&Colour by Owner", "-", "Zoom &In", "Zoom &Out", "&Actual Size",
                               "&Fit to Window"}));
         QCOMPARE(ActionTexts(menu(2)),
@@ -356,13 +356,17 @@ private slots:
 
     void helpKeysAndCommandsOpenTheTextWindow() {
         ModalWatcher watcher;
+        std::size_t shown = 0;
         for (const auto modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
             Frame().activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&Frame()));
             QTest::keyClick(Frame().MapView()->Canvas(), Qt::Key_F1, modifier);
+            // Not modal: the key returns at once, and the window is closed again by the watcher.
+            ++shown;
+            QTRY_COMPARE(watcher.seen.size(), shown);
         }
         Frame().OnCommand(C::kResults);
-        QCOMPARE(watcher.seen.size(), 3u);
+        QTRY_COMPARE(watcher.seen.size(), 3u);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Help"));
         QVERIFY(watcher.seen[0].text.startsWith(QStringLiteral("ENVOY")));
         QVERIFY(!watcher.seen[0].text.contains('\r'));

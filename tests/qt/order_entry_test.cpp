@@ -259,7 +259,7 @@ private slots:
 
         ModalWatcher watcher;
         QTest::mouseClick(dialog->AdjudicateButton(), Qt::LeftButton);
-        QCOMPARE(watcher.seen.size(), 1u);
+        QTRY_COMPARE(watcher.seen.size(), 1u);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Results"));
         QVERIFY(watcher.seen[0].text.contains(QStringLiteral("Vie - Gal   YES")));
         QVERIFY(watcher.seen[0].text.contains(QStringLiteral("Bud - Ser   YES")));

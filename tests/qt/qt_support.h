@@ -93,7 +93,8 @@ protected:
 
 // Records every modal window that opens while it lives and closes it: message boxes with the
 // given answer (Ok when they have it), other dialogs through `answerDialog` when it is set and
-// by rejecting them otherwise.
+// by rejecting them otherwise. The text windows (Results, Current Situation, Help) are not
+// modal; each one shown is recorded and closed all the same.
 class ModalWatcher {
 public:
     struct Seen {
@@ -111,6 +112,15 @@ public:
 
 private:
     void Poll() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* text = qobject_cast<qt::CSituationDlg*>(widget);
+            if (text != nullptr && text->isVisible() && !text->isModal()) {
+                seen.push_back({text->windowTitle(), text->TextControl()->toPlainText()});
+                // Closed without a click, which would make it the active window for a moment
+                // and take the keys meant for the main window.
+                text->accept();
+            }
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) {
             return;

@@ -12,6 +12,7 @@
 #include "app/build_bar.h"
 #include "app/build_game_dialog.h"
 #include "app/game_record_dialog.h"
+#include "app/powers_panel.h"
 #include "app/window_layout.h"
 #include "game/command_ids.h"
 #include "qt_support.h"
@@ -74,7 +75,10 @@ private slots:
         Idle();
         QVERIFY2(Available().contains(frame->frameGeometry()), "the whole frame");
         if (Available().height() >= 725 + 40) {
-            QCOMPARE(frame->size(), QSize(qt::kMainWindowWidth, qt::kMainWindowHeight));
+            // Widened by the Powers panel where the screen has room for it beside the map.
+            const int panel =
+                frame->PowersPanel()->isVisible() ? frame->PowersPanel()->sizeHint().width() : 0;
+            QCOMPARE(frame->size(), QSize(qt::kMainWindowWidth + panel, qt::kMainWindowHeight));
         }
     }
 
@@ -84,6 +88,9 @@ private slots:
         const auto frame = qt::StartEnvoy({}, BuildDataFiles());
         QVERIFY(frame);
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        if (!frame->PowersPanel()->isVisible()) {
+            frame->OnCommand(qt::kViewPowers);
+        }
         frame->OnCommand(C::kGameRecord);
         const auto* record = frame->RecordDialog();
         frame->OnCommand(C::kBuild);
@@ -92,7 +99,10 @@ private slots:
         const auto* building = frame->findChild<qt::CBuildGameDlg*>();
         QVERIFY(record && building);
         const std::vector<std::pair<const char*, const QDockWidget*>> docks = {
-            {"Game Record", record}, {"Build Bar", bar}, {"Building Game", building}};
+            {"Game Record", record},
+            {"Build Bar", bar},
+            {"Building Game", building},
+            {"Powers", frame->PowersPanel()}};
         const QRect map = VisibleMap(*frame);
         QVERIFY(map.width() > 100 && map.height() > 100);
         // A dock behind another's tab is open but out of sight.

@@ -1,0 +1,105 @@
+#include "map/power_summary.h"
+
+#include <algorithm>
+
+#include "entry/entry_text.h"
+#include "game/command_ids.h"
+#include "game/envoy_view.h"
+
+namespace envoy {
+namespace {
+
+bool IsProvince(int p) {
+    return p >= 1 && p <= kProvinceCount;
+}
+
+bool EntersOrders(const CEnvoyView& view) {
+    return view.m_mode == EntryMode::kGetMove || view.m_mode == EntryMode::kNewSeason;
+}
+
+std::string WithUnit(int unitType, const std::string& line) {
+    const char* kind = unitType == kFleet ? "F " : unitType == kArmy ? "A " : "";
+    return kind + line;
+}
+
+// The kind of the unit that an adjudicated line ordered: where it went, where it stayed, or
+// among the dislodged.
+int UnitTypeOfOutcome(const CEnvoyView& view, const OutcomeLine& line) {
+    const int unit = view.FindProvince(entry_text::ThreeAt(line.text, 0));
+    const bool moved = line.text.size() > 4 && line.text[4] == '-' && line.succeeded;
+    if (moved) {
+        const int target = view.FindProvince(entry_text::LastThree(line.text));
+        return IsProvince(target) ? view.m_provinces[target].unitType : kNoUnit;
+    }
+    const auto first = view.m_retreats.begin() + 1;
+    const auto last = first + std::clamp(view.m_retreatCount, 0, kMaxRetreats);
+    const auto dislodged =
+        std::find_if(first, last, [unit](const RetreatRecord& r) { return r.province == unit; });
+    if (dislodged != last) {
+        return dislodged->unitType;
+    }
+    return IsProvince(unit) ? view.m_provinces[unit].unitType : kNoUnit;
+}
+
+void AddOrders(const CEnvoyView& view, std::vector<PowerSummary>& powers) {
+    const auto at = [&powers](int power) -> PowerSummary* {
+        return power >= 1 && power <= kPowerCount ? &powers[static_cast<std::size_t>(power - 1)]
+                                                  : nullptr;
+    };
+    if (view.m_orderCount > 0) {
+        for (int n = 1; n <= std::min(view.m_orderCount, kMaxOrders); ++n) {
+            const auto& order = view.m_orders[n];
+            if (auto* summary = at(order.unitOwner)) {
+                summary->orders.push_back({WithUnit(order.unitType, view.m_orderLines[n]),
+                                           SummaryOrder::Result::Entered});
+            }
+        }
+        return;
+    }
+    for (const auto& line : view.m_lastOutcome) {
+        if (auto* summary = at(line.owner)) {
+            summary->orders.push_back(
+                {WithUnit(UnitTypeOfOutcome(view, line), line.text),
+                 line.succeeded ? SummaryOrder::Result::Succeeded : SummaryOrder::Result::Failed});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<int> UnorderedUnits(const CEnvoyView& view, int power) {
+    std::vector<int> units;
+    if (!EntersOrders(view)) {
+        return units;
+    }
+    const auto first = view.m_orders.begin() + 1;
+    const auto last = first + std::clamp(view.m_orderCount, 0, kMaxOrders);
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        if (view.m_provinces[p].unitOwner == power &&
+            std::none_of(first, last, [p](const OrderRecord& o) { return o.unitProvince == p; })) {
+            units.push_back(p);
+        }
+    }
+    return units;
+}
+
+std::vector<PowerSummary> SummarizePowers(const CEnvoyView& view) {
+    std::vector<PowerSummary> powers;
+    for (int p = 1; p <= kPowerCount; ++p) {
+        const auto& record = view.m_powers[p];
+        PowerSummary summary;
+        summary.power = p;
+        summary.name = record.name;
+        summary.centres = record.scCount;
+        summary.units = record.unitCount;
+        summary.change = record.scCount - record.unitCount;
+        if (EntersOrders(view)) {
+            summary.unordered = static_cast<int>(UnorderedUnits(view, p).size());
+        }
+        powers.push_back(std::move(summary));
+    }
+    AddOrders(view, powers);
+    return powers;
+}
+
+}  // namespace envoy
