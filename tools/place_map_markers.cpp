@@ -1,6 +1,7 @@
 // Chooses the unit points and supply-centre marker squares of the map picture and prints them
-// as the rows of the tables in src/map/map_tables.cpp, where they are checked in. Run by hand
-// after the map source changes:
+// as the rows of the tables in src/map/map_tables.cpp, where they are checked in, then the label
+// points of the labels an icon covered, moved where their province has room, as the lines of
+// data/map/europe.txt to change. Run by hand after the map source changes:
 //   place_map_markers data/map/europe.txt data/start_position.txt
 // The points the game's rules fix (the telling rows and the coast points) stay where they are.
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "game/start_position_source.h"
+#include "map/label_placement.h"
 #include "map/marker_placement.h"
 #include "map/qt/art/map_art.h"
 
@@ -107,7 +109,6 @@ int main(int argc, char** argv) {
     }
     clicks.MarkBuilt();
     MapSurface surface{raster, clicks, {}, {}};
-    const QFontMetrics metrics(art::LabelFont());
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto* region = map.geometry->FindProvince(state.m_provinces[p].abbrev);
         if (region == nullptr) {
@@ -115,11 +116,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         surface.regionOf[p] = static_cast<int>(region - map.geometry->regions.data()) + 1;
-        const QRect box = metrics.boundingRect(
-            QRect(region->labelAt.x - 40, region->labelAt.y - 10, 80, 20), Qt::AlignCenter,
-            QString::fromStdString(region->label));
-        surface.labels.emplace_back(p, MapRect{box.left(), box.top(), box.right() + 1,
-                                               box.bottom() + 1});
+        surface.labels.emplace_back(p, art::LabelBox(*region));
     }
 
     MarkerLayout layout;
@@ -148,5 +145,23 @@ int main(int argc, char** argv) {
         std::printf("        {%d, {%d, %d}},  // %s\n", square.province, square.topLeft.x,
                     square.topLeft.y, state.m_provinces[square.province].abbrev.c_str());
     }
+    const auto labels = PlaceLabels(surface, layout);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& [p, box] = labels[i];
+        if (box == surface.labels[i].second) {
+            continue;
+        }
+        // The box is the text's: its centre moves by as much as the label point.
+        const auto* region = map.geometry->FindProvince(state.m_provinces[p].abbrev);
+        const int dx = box.left - surface.labels[i].second.left;
+        const int dy = box.top - surface.labels[i].second.top;
+        std::printf("province %s %s %d %d\n", region->name.c_str(), region->label.c_str(),
+                    region->labelAt.x + dx, region->labelAt.y + dy);
+    }
+    int covered = 0;
+    for (const auto& [p, box] : labels) {
+        covered += OwnIconCovers(layout, p, box) ? 1 : 0;
+    }
+    std::cerr << "labels under an icon of their own province: " << covered << '\n';
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "map/qt/art/map_art.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -79,6 +80,13 @@ QFont LabelFont() {
     font.setPixelSize(9);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+MapRect LabelBox(const MapRegion& region) {
+    const QRect box = QFontMetrics(LabelFont())
+                          .boundingRect(QRect(region.labelAt.x - 40, region.labelAt.y - 10, 80, 20),
+                                        Qt::AlignCenter, QString::fromStdString(region.label));
+    return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
 }
 
 MapDrawing::MapDrawing(const MapGeometry& geometry, const GameState& start,

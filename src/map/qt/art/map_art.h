@@ -30,6 +30,8 @@ using ProvinceFills = std::array<QColor, kProvinceCount + 1>;
 
 // The font of the printed province labels.
 QFont LabelFont();
+// The box the printed label of a province covers on the map picture.
+MapRect LabelBox(const MapRegion& region);
 
 // The 667 x 613 map picture: land white, water cyan (terrain from the start position), black
 // borders, the printed labels and a framed grey square under every supply-centre marker. At
