@@ -106,8 +106,8 @@ private:
     bool FileSaveAs();
     // Asks whether to save a modified game: false when the user cancels or the save fails.
     bool SaveModified();
-    // Before another game takes the place of the one shown: the save question when the game is
-    // modified (which answers for its entered orders too), else the question about the orders.
+    // Before another game takes the place of the one shown: the save question when the game or
+    // its entered orders changed since the last save.
     bool MayReplaceGame();
     void FilePrint();
     void FilePrintPreview();

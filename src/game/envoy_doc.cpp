@@ -1,5 +1,6 @@
 #include "game/envoy_doc.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "game/game_file.h"
@@ -20,6 +21,8 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
             lost.rules = true;
         } else if (tag == kRetreatArrivalsTag) {
             lost.arrivals = true;
+        } else if (tag == kEnteredOrdersTag) {
+            lost.orders = true;
         } else {
             lost.laterData = true;
         }
@@ -61,6 +64,7 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     m_extensionsStatus = ExtensionStatus::Absent;
     m_leftOut = {};
     m_history.Clear();
+    m_enteredOrders.clear();
     m_path.clear();
     m_stamp = {};
     m_title = kUntitled;
@@ -88,6 +92,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     static_cast<GameState&>(*this) = *state;
     TakeRetreatArrivalsFromExtensions();
     TakeHistoryFromExtensions();
+    TakeEnteredOrdersFromExtensions();
     m_path = path;
     m_stamp = contents->stamp;
     m_title = path.filename().string();
@@ -101,10 +106,10 @@ void CEnvoyDoc::SettleHistory() {
     }
 }
 
-WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
-                                      std::optional<FileStamp> expected) {
+std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection> extra) {
     SettleHistory();
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
+    WriteEnteredOrders(m_extensions, m_enteredOrders, *this);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
@@ -112,9 +117,23 @@ WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
         m_extensions.Set(kHistoryTag, EncodeHistory(m_history, *this));
     }
     auto bytes = WriteGameFile(*this);
-    const auto extensions = WriteExtensionBlock(m_extensions);
+    std::vector<std::uint8_t> extensions;
+    if (extra.empty()) {
+        extensions = WriteExtensionBlock(m_extensions);
+    } else {
+        auto block = m_extensions;
+        for (const auto& section : extra) {
+            block.Set(section.tag, section.bytes);
+        }
+        extensions = WriteExtensionBlock(block);
+    }
     bytes.insert(bytes.end(), extensions.begin(), extensions.end());
-    return WriteFileAtomically(path, bytes, expected);
+    return bytes;
+}
+
+WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
+                                      std::optional<FileStamp> expected) {
+    return WriteFileAtomically(path, FileBytes(), expected);
 }
 
 WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
@@ -128,6 +147,21 @@ WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
     m_title = path.filename().string();
     m_modified = false;
     return result;
+}
+
+void CEnvoyDoc::KeepEnteredOrders(std::span<const std::string> lines) {
+    if (std::ranges::equal(lines, m_enteredOrders, {}, {}, &KeptOrder::line)) {
+        return;
+    }
+    m_enteredOrders = KeptOrdersOf(lines, m_enteredOrders);
+    SetModifiedFlag(true);
+}
+
+void CEnvoyDoc::TakeOverFile(const std::filesystem::path& path, const FileStamp& stamp) {
+    m_path = path;
+    m_stamp = stamp;
+    m_title = FileTitle();
+    SetModifiedFlag(true);
 }
 
 void CEnvoyDoc::StartNewHistory() {
@@ -164,6 +198,21 @@ void CEnvoyDoc::TakeHistoryFromExtensions() {
     }
     m_leftOut.history = true;
     m_extensions.Remove(kHistoryTag);
+}
+
+void CEnvoyDoc::TakeEnteredOrdersFromExtensions() {
+    m_enteredOrders.clear();
+    const auto* section = m_extensions.Find(kEnteredOrdersTag);
+    if (section == nullptr) {
+        return;
+    }
+    auto orders = DecodeEnteredOrders(*section, *this);
+    if (orders) {
+        m_enteredOrders = std::move(*orders);
+        return;
+    }
+    m_leftOut.orders = true;
+    m_extensions.Remove(kEnteredOrdersTag);
 }
 
 }  // namespace envoy

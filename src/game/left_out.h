@@ -10,12 +10,13 @@ struct LeftOut {
     bool history = false;
     bool rules = false;      // the section of the rules choice
     bool arrivals = false;   // where this retreat phase's answered retreats went
+    bool orders = false;     // the orders entered this season and not yet adjudicated
     bool laterData = false;  // sections of a later Envoy
     bool unnamed = false;    // bytes that could not be read far enough to tell what they held
     // The rules choice was lost, or may have been among the unnamed bytes: the game is played
     // by the classic rules until the user chooses others.
     bool opensClassic = false;
-    bool Any() const { return history || rules || arrivals || laterData || unnamed; }
+    bool Any() const { return history || rules || arrivals || orders || laterData || unnamed; }
     bool operator==(const LeftOut&) const = default;
 };
 
