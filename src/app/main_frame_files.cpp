@@ -166,6 +166,7 @@ QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (MayReplaceGame()) {
         SaveLayout();
+        m_recovery->Forget();
         event->accept();
     } else {
         event->ignore();

@@ -15,6 +15,7 @@ public:
                              MessageButtons buttons) override;
     void ShowTextWindow(const std::string& title, const std::string& text) override;
     int AskCoast(int kind) override;
+    RecoveryAnswer AskRecovery(const std::string& listing) override;
     int TrackContextMenu() override;
 
     void InvalidateAll() override;
