@@ -156,8 +156,8 @@ void BM_WriteRecoveryCopy(benchmark::State& state) {
         }
     }
     state.counters["history_steps"] = bench.doc.History().StepCount();
-    state.counters["copy_bytes"] = static_cast<double>(
-        std::filesystem::file_size(keeper.CurrentCopy()));
+    state.counters["copy_bytes"] =
+        static_cast<double>(std::filesystem::file_size(keeper.CurrentCopy()));
     keeper.Forget();
     std::filesystem::remove_all(folder);
 }

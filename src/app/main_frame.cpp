@@ -127,7 +127,9 @@ void CMainFrame::ScheduleIdleUpdate() {
 
 // The window goes only once the game was saved or its changes given up: nothing is left to
 // recover.
-CMainFrame::~CMainFrame() { m_recovery->Forget(); }
+CMainFrame::~CMainFrame() {
+    m_recovery->Forget();
+}
 
 QAction* CMainFrame::Action(int id) const {
     const auto found = m_actions.find(id);

@@ -19,9 +19,9 @@ std::filesystem::path RecoveryFolder() {
 
 void CMainFrame::KeepRecoveryCopy() {
     if (const auto error = m_recovery->AfterCommand(m_doc)) {
-        statusBar()->showMessage(
-            ToQt("No recovery copy of the game can be kept in " +
-                 m_recovery->Folder().string() + ": " + std::generic_category().message(*error)));
+        statusBar()->showMessage(ToQt("No recovery copy of the game can be kept in " +
+                                      m_recovery->Folder().string() + ": " +
+                                      std::generic_category().message(*error)));
     }
 }
 

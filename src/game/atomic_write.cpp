@@ -190,9 +190,9 @@ WriteResult WriteFileAtomically(const fs::path& path, const std::vector<std::uin
     struct stat written {};
     const bool setsMode = mode || exists;
     const auto newMode = static_cast<mode_t>(mode.value_or(existing.st_mode) & 07777);
-    if ((setsMode && ::fchmod(temporary.Fd(), newMode) != 0) ||
-        !WriteAll(temporary.Fd(), bytes) || ::fsync(temporary.Fd()) != 0 ||
-        ::fstat(temporary.Fd(), &written) != 0 || !temporary.Close()) {
+    if ((setsMode && ::fchmod(temporary.Fd(), newMode) != 0) || !WriteAll(temporary.Fd(), bytes) ||
+        ::fsync(temporary.Fd()) != 0 || ::fstat(temporary.Fd(), &written) != 0 ||
+        !temporary.Close()) {
         return Failure(errno);
     }
 

@@ -106,8 +106,8 @@ std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::u
     const int32 season = in.Int();
     const int32 year = in.Int();
     const int32 count = in.Int();
-    if (!in.Ok() || version != kSectionVersion || season != game.m_season ||
-        year != game.m_year || count < 0 || count > kMaxOrders) {
+    if (!in.Ok() || version != kSectionVersion || season != game.m_season || year != game.m_year ||
+        count < 0 || count > kMaxOrders) {
         return std::nullopt;
     }
     std::vector<KeptOrder> orders;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "game/game_file.h"
 #include "game/position.h"
@@ -30,6 +31,23 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
     lost.unnamed = reading.lostUnnamed;
     lost.opensClassic = lost.rules || (lost.unnamed && kept.Find(kRuleSetTag) == nullptr);
     return lost;
+}
+
+// A section of the block decoded: nothing when there is none, and nothing with `lost` set and
+// the section removed when it cannot be decoded (or does not fit the game).
+template <class Decode>
+auto TakeSection(ExtensionBlock& block, std::string_view tag, bool& lost, Decode decode)
+    -> decltype(decode(std::declval<const std::vector<std::uint8_t>&>())) {
+    const auto* section = block.Find(tag);
+    if (section == nullptr) {
+        return std::nullopt;
+    }
+    auto value = decode(*section);
+    if (!value) {
+        lost = true;
+        block.Remove(tag);
+    }
+    return value;
 }
 
 }  // namespace
@@ -170,49 +188,32 @@ void CEnvoyDoc::StartNewHistory() {
 }
 
 void CEnvoyDoc::TakeRetreatArrivalsFromExtensions() {
-    m_retreatArrivals.Clear();
-    const auto* section = m_extensions.Find(kRetreatArrivalsTag);
-    if (section == nullptr) {
-        return;
-    }
-    auto arrivals = DecodeRetreatArrivals(*section, *this);
-    if (arrivals) {
-        m_retreatArrivals = *arrivals;
-        return;
-    }
-    m_leftOut.arrivals = true;
-    m_extensions.Remove(kRetreatArrivalsTag);
+    auto arrivals =
+        TakeSection(m_extensions, kRetreatArrivalsTag, m_leftOut.arrivals,
+                    [this](const auto& bytes) { return DecodeRetreatArrivals(bytes, *this); });
+    m_retreatArrivals = arrivals.value_or(RetreatArrivals{});
 }
 
 void CEnvoyDoc::TakeHistoryFromExtensions() {
-    m_history.Clear();
-    const auto* section = m_extensions.Find(kHistoryTag);
-    if (section == nullptr) {
-        return;
-    }
-    // A history that does not end at the game it is kept with would step back into another one.
-    auto history = DecodeHistory(*section, *this);
-    if (history && history->PositionAt(history->Cursor()) == WritePosition(*this)) {
-        m_history = std::move(*history);
-        return;
-    }
-    m_leftOut.history = true;
-    m_extensions.Remove(kHistoryTag);
+    auto history = TakeSection(
+        m_extensions, kHistoryTag, m_leftOut.history,
+        [this](const auto& bytes) -> std::optional<GameHistory> {
+            auto decoded = DecodeHistory(bytes, *this);
+            // A history that does not end at the game it is kept with would step back into
+            // another one.
+            if (decoded && decoded->PositionAt(decoded->Cursor()) != WritePosition(*this)) {
+                return std::nullopt;
+            }
+            return decoded;
+        });
+    m_history = history ? std::move(*history) : GameHistory{};
 }
 
 void CEnvoyDoc::TakeEnteredOrdersFromExtensions() {
-    m_enteredOrders.clear();
-    const auto* section = m_extensions.Find(kEnteredOrdersTag);
-    if (section == nullptr) {
-        return;
-    }
-    auto orders = DecodeEnteredOrders(*section, *this);
-    if (orders) {
-        m_enteredOrders = std::move(*orders);
-        return;
-    }
-    m_leftOut.orders = true;
-    m_extensions.Remove(kEnteredOrdersTag);
+    auto orders =
+        TakeSection(m_extensions, kEnteredOrdersTag, m_leftOut.orders,
+                    [this](const auto& bytes) { return DecodeEnteredOrders(bytes, *this); });
+    m_enteredOrders = orders ? std::move(*orders) : std::vector<KeptOrder>{};
 }
 
 }  // namespace envoy

@@ -26,8 +26,8 @@ std::int64_t ReadInt64(ArchiveReader& in) {
 }
 
 bool IsPlainNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ std::vector<std::uint8_t> EncodeRecoveredFrom(const RecoveredFrom& from) {
     out.Int(kSectionVersion);
     out.String(from.game.string());
     const auto& s = from.stamp;
-    for (const std::int64_t value : {static_cast<std::int64_t>(s.device),
-                                     static_cast<std::int64_t>(s.inode), s.size,
-                                     s.modifiedSeconds, s.modifiedNanoseconds}) {
+    for (const std::int64_t value :
+         {static_cast<std::int64_t>(s.device), static_cast<std::int64_t>(s.inode), s.size,
+          s.modifiedSeconds, s.modifiedNanoseconds}) {
         WriteInt64(out, value);
     }
     return std::move(out).Bytes();
@@ -67,7 +67,8 @@ std::optional<RecoveredFrom> DecodeRecoveredFrom(std::span<const std::uint8_t> b
 
 std::string RecoveryFileName(const std::filesystem::path& game, std::string_view sessionKey) {
     std::string stem = game.empty() ? std::string(kUntitled) : game.stem().string();
-    std::ranges::replace_if(stem, [](char c) { return !IsPlainNameCharacter(c); }, '_');
+    std::ranges::replace_if(
+        stem, [](char c) { return !IsPlainNameCharacter(c); }, '_');
     if (stem.size() > kLongestStem) {
         stem.resize(kLongestStem);
     }

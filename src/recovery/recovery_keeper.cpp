@@ -57,7 +57,8 @@ int RecoveryKeeper::WriteCopy(const std::filesystem::path& copy, CEnvoyDoc& docu
     if (::lstat(copy.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         return EEXIST;  // something planted under the copy's name is left alone
     }
-    const auto written = WriteFileAtomically(copy, RecoveryBytes(document), std::nullopt, kCopyMode);
+    const auto written =
+        WriteFileAtomically(copy, RecoveryBytes(document), std::nullopt, kCopyMode);
     return written ? 0 : (written.error != 0 ? written.error : EIO);
 }
 

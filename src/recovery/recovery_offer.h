@@ -17,10 +17,10 @@ namespace envoy {
 
 struct RecoveryCopy {
     std::filesystem::path copy;
-    FileStamp stamp;                     // of the copy
-    std::optional<RecoveredFrom> from;   // nothing when the copy cannot be read
-    std::string season;                  // "Spring 1901"
-    int orders = 0;                      // entered and not yet adjudicated
+    FileStamp stamp;                    // of the copy
+    std::optional<RecoveredFrom> from;  // nothing when the copy cannot be read
+    std::string season;                 // "Spring 1901"
+    int orders = 0;                     // entered and not yet adjudicated
     bool Readable() const { return from.has_value(); }
 };
 

@@ -112,9 +112,7 @@ TEST_F(EnteredOrdersFile, AGameWithoutOrdersIsWrittenAsBefore) {
 }
 
 TEST_F(EnteredOrdersFile, ASectionThatCannotBelongToTheGameIsLeftOut) {
-    const auto orders = [](std::vector<std::string> lines) {
-        return KeptOrdersOf(lines, {});
-    };
+    const auto orders = [](std::vector<std::string> lines) { return KeptOrdersOf(lines, {}); };
     const auto good = EncodeEnteredOrders(orders({"Vie - Gal", "Tri H"}), f.doc);
     GameState fall = f.doc;
     fall.m_season = kFall;
@@ -132,7 +130,8 @@ TEST_F(EnteredOrdersFile, ASectionThatCannotBelongToTheGameIsLeftOut) {
     const std::vector<Case> cases = {
         {"garbage", {1, 2, 3}},
         {"cut short", {good.begin(), good.end() - 2}},
-        {"bytes after the orders", [&] {
+        {"bytes after the orders",
+         [&] {
              auto longer = good;
              longer.push_back(0);
              return longer;
@@ -160,8 +159,8 @@ TEST_F(EnteredOrdersFile, ASectionThatCannotBelongToTheGameIsLeftOut) {
         EXPECT_NE(r.doc.Extensions().Find("RULE"), nullptr) << c.name;
     }
     // Orders kept for a game that is between phases cannot have been entered in it.
-    EXPECT_FALSE(DecodeEnteredOrders(EncodeEnteredOrders(orders({"Vie - Gal"}), retreating),
-                                     retreating));
+    EXPECT_FALSE(
+        DecodeEnteredOrders(EncodeEnteredOrders(orders({"Vie - Gal"}), retreating), retreating));
     EXPECT_TRUE(DecodeEnteredOrders(good, f.doc));
 }
 

@@ -158,9 +158,11 @@ TEST_F(Recovery, OfferedAreTheCopiesNewerThanTheirGames) {
     EXPECT_EQ(RecoveryListing(copies),
               "Envoy stopped before the changes to these games were saved:\n\n"
               "Untitled, Spring 1901, no orders entered\n"
-              "game.stc, Spring 1901, 2 orders entered (" + game.string() + ")\n\n"
-              "Recover opens the first of them. Discard deletes them all. Later keeps them for "
-              "the next start.");
+              "game.stc, Spring 1901, 2 orders entered (" +
+                  game.string() +
+                  ")\n\n"
+                  "Recover opens the first of them. Discard deletes them all. Later keeps them for "
+                  "the next start.");
 
     // The game saved after the copy was written: nothing of it is newer.
     ASSERT_TRUE(f.doc.OnSaveDocument(game));

@@ -19,14 +19,30 @@ namespace {
 // Twenty orders as the keyboard enters them: three letters click a province, "+" is Supports,
 // a unit named twice holds.
 const QString kTypedOrders = QStringLiteral(
-    "viegal" "budser" "tritri" "lonnth" "edinrg" "livyor" "parbur" "marspa" "bremat" "berkie"
-    "munruh" "kieden" "romapu" "ven+romapu" "napion" "mosukr" "warsil" "sevbla" "conbul"
+    "viegal"
+    "budser"
+    "tritri"
+    "lonnth"
+    "edinrg"
+    "livyor"
+    "parbur"
+    "marspa"
+    "bremat"
+    "berkie"
+    "munruh"
+    "kieden"
+    "romapu"
+    "ven+romapu"
+    "napion"
+    "mosukr"
+    "warsil"
+    "sevbla"
+    "conbul"
     "ankarm");
 const std::vector<std::string> kOrderLines = {
-    "Vie - Gal", "Bud - Ser", "Tri H",     "Lon - Nth", "Edi - Nrg",       "Liv - Yor",
-    "Par - Bur", "Mar - Spa", "Bre - MAt", "Ber - Kie", "Mun - Ruh",       "Kie - Den",
-    "Rom - Apu", "Ven S Rom - Apu",        "Nap - Ion", "Mos - Ukr",       "War - Sil",
-    "Sev - Bla", "Con - Bul", "Ank - Arm",
+    "Vie - Gal", "Bud - Ser", "Tri H",     "Lon - Nth", "Edi - Nrg", "Liv - Yor", "Par - Bur",
+    "Mar - Spa", "Bre - MAt", "Ber - Kie", "Mun - Ruh", "Kie - Den", "Rom - Apu", "Ven S Rom - Apu",
+    "Nap - Ion", "Mos - Ukr", "War - Sil", "Sev - Bla", "Con - Bul", "Ank - Arm",
 };
 
 // The orders of the recovery copies in the folder that hold a game of the file.

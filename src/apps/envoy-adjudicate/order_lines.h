@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace envoy::batch {
 
 // Far longer than any order or answer: what lies beyond can only be refused.
