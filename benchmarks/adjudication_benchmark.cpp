@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "bench_view.h"
 #include "full_season.h"
 #include "game/rule_set.h"
+#include "recovery/recovery_keeper.h"
 
 namespace envoy::bench {
 namespace {
@@ -129,6 +131,37 @@ void BM_CopyGameState(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyGameState);
+
+// The recovery copy written after a command of a long game: 200 seasons of history and a
+// season's orders entered, written whole and synced to the disk.
+void BM_WriteRecoveryCopy(benchmark::State& state) {
+    BenchView bench;
+    auto& view = bench.view;
+    const auto season = PrepareSeason(view, kMaxUnits);
+    const auto powers = view.m_powers;
+    for (int played = 0; played < 200; ++played) {
+        ResetBoard(bench, season, powers);
+        EnterOrders(view, season);
+        view.Adjudicate();
+    }
+    ResetBoard(bench, season, powers);
+    EnterOrders(view, season);
+    const auto folder = std::filesystem::temp_directory_path() / "envoy-bench-recovery";
+    RecoveryKeeper keeper(folder, "bench");
+    for (auto _ : state) {
+        bench.doc.SetModifiedFlag(true);  // a command changed the game
+        if (keeper.AfterCommand(bench.doc)) {
+            state.SkipWithError("the copy could not be written");
+            break;
+        }
+    }
+    state.counters["history_steps"] = bench.doc.History().StepCount();
+    state.counters["copy_bytes"] =
+        static_cast<double>(std::filesystem::file_size(keeper.CurrentCopy()));
+    keeper.Forget();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace envoy::bench

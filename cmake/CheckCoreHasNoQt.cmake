@@ -1,5 +1,5 @@
 # Fails when a source of the game logic includes a Qt header.
-foreach(dir game map entry adjudication phases history rules)
+foreach(dir game map entry adjudication phases history rules recovery)
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${dir}/*.h ${SOURCE_DIR}/src/${dir}/*.cpp)
   foreach(file ${files})
     if(file MATCHES "/qt/")

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSettings>
 
 #include "app/app_images.h"
 #include "app/main_frame.h"
+#include "app/map_widget.h"
 #include "app/qt_text.h"
 #include "game/platform.h"
 
@@ -34,6 +36,18 @@ void TakeOverOldSettings() {
     }
 }
 
+void TypeKeys(QWidget& target, const QString& keys) {
+    for (const QChar c : keys) {
+        const bool isReturn = c == QLatin1Char('\n');
+        const int key = isReturn ? static_cast<int>(Qt::Key_Return) : c.toUpper().unicode();
+        const QString text = isReturn ? QStringLiteral("\r") : QString(c);
+        QCoreApplication::postEvent(&target,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&target,
+                                    new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    }
+}
+
 }  // namespace
 
 void ConfigureApplication(QApplication& application) {
@@ -53,6 +67,13 @@ std::unique_ptr<CMainFrame> StartEnvoy(const QStringList& arguments, DataFiles d
     }
     frame->show();
     return frame;
+}
+
+void FinishStart(CMainFrame& frame) {
+    frame.OfferRecovery();
+    if (const QString keys = qEnvironmentVariable("ENVOY_TYPED_KEYS"); !keys.isEmpty()) {
+        TypeKeys(*frame.MapView()->Canvas(), keys);
+    }
 }
 
 }  // namespace envoy::qt

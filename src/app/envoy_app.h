@@ -23,4 +23,10 @@ void ConfigureApplication(QApplication& application);
 // shows it. Nothing (after the failure's message) when that game cannot be shown.
 std::unique_ptr<CMainFrame> StartEnvoy(const QStringList& arguments, DataFiles dataFiles);
 
+// Once the window is shown: the question about games whose changes were left unsaved when Envoy
+// last stopped. Then, when the environment's ENVOY_TYPED_KEYS is set, its characters reach the
+// map as typed keys ("\n" Return), after one another: what lets a test drive the whole program
+// from outside, as a user at the keyboard would.
+void FinishStart(CMainFrame& frame);
+
 }  // namespace envoy::qt

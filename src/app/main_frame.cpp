@@ -62,7 +62,8 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     : QMainWindow(parent),
       m_doc(std::move(dataFiles)),
       m_platform(std::make_unique<QtPlatform>(*this)),
-      m_view(m_doc, *m_platform) {
+      m_view(m_doc, *m_platform),
+      m_recovery(std::make_unique<RecoveryKeeper>(RecoveryFolder(), NewSessionKey())) {
     m_mapView = new CMapView(m_view, this);
     setCentralWidget(m_mapView);
 
@@ -130,7 +131,11 @@ void CMainFrame::ScheduleIdleUpdate() {
     }
 }
 
-CMainFrame::~CMainFrame() = default;
+// The window goes only once the game was saved or its changes given up: nothing is left to
+// recover.
+CMainFrame::~CMainFrame() {
+    m_recovery->Forget();
+}
 
 QAction* CMainFrame::Action(int id) const {
     const auto found = m_actions.find(id);
@@ -452,6 +457,7 @@ void CMainFrame::UpdateCommandStates() {
     if (isWindowModified() != m_doc.IsModified()) {
         setWindowModified(m_doc.IsModified());
     }
+    KeepRecoveryCopy();
 }
 
 // The first pane says what the game waits for; a menu prompt shown there meanwhile stays

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "map/order_overlay.h"
+#include "recovery/recovery_keeper.h"
 
 class QLabel;
 class QMenu;
@@ -31,6 +33,9 @@ class CMapView;
 class CPowersPanel;
 class QtPlatform;
 class WindowLayout;
+
+// Where the recovery copies are kept: "recovery" in the program's folder of the user's data.
+std::filesystem::path RecoveryFolder();
 
 inline constexpr int kMainWindowWidth = 680;
 inline constexpr int kMainWindowHeight = 725;
@@ -67,8 +72,13 @@ public:
     bool OpenGame(const QString& path);
     bool SaveGame(const QString& path);
 
-    // The idle-time refresh of command states, status-bar panes and title.
+    // The idle-time refresh of command states, status-bar panes and title, and of the game's
+    // recovery copy.
     void UpdateCommandStates();
+    // At start: the one question about games whose changes were left unsaved when Envoy last
+    // stopped. True when one of them was recovered and is now shown.
+    bool OfferRecovery();
+    const RecoveryKeeper& Recovery() const { return *m_recovery; }
     // Shows the Build Bar docked at its edge of the window, or hides it.
     void ShowBuildBar(bool show);
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
@@ -108,8 +118,8 @@ private:
     bool FileSaveAs();
     // Asks whether to save a modified game: false when the user cancels or the save fails.
     bool SaveModified();
-    // Before another game takes the place of the one shown: the save question when the game is
-    // modified (which answers for its entered orders too), else the question about the orders.
+    // Before another game takes the place of the one shown: the save question when the game or
+    // its entered orders changed since the last save.
     bool MayReplaceGame();
     void FilePrint();
     void FilePrintPreview();
@@ -125,6 +135,9 @@ private:
     // A message about a file, its path on the lines after the first (FileMessage).
     void ShowFileMessage(const std::string& text);
     void ShowIdleMessage();
+    // Writes the recovery copy when the game changed since the last one; says once when none
+    // can be kept.
+    void KeepRecoveryCopy();
     QString DefaultChooseFile(bool save, const QString& suggestion);
 
     CEnvoyDoc m_doc;
@@ -149,6 +162,7 @@ private:
     std::function<QString(const QString&)> m_choosePictureFile;
     CGameRecordDlg* m_recordDialog = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;

@@ -147,7 +147,7 @@ bool CMainFrame::SaveModified() {
 }
 
 bool CMainFrame::MayReplaceGame() {
-    return m_doc.IsModified() ? SaveModified() : m_view.ConfirmDiscardEnteredOrders();
+    return !m_doc.IsModified() || SaveModified();
 }
 
 // Shown here rather than through the game's 8-bit texts: a file's name is UTF-8.
@@ -166,6 +166,7 @@ QString CMainFrame::DefaultChooseFile(bool save, const QString& suggestion) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (MayReplaceGame()) {
         SaveLayout();
+        m_recovery->Forget();
         event->accept();
     } else {
         event->ignore();

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/build_bar.h"
 #include "app/build_game_dialog.h"
@@ -37,6 +38,22 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
         return MessageAnswer::Ok;
     }
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+RecoveryAnswer QtPlatform::AskRecovery(const std::string& listing) {
+    QMessageBox box(QMessageBox::Question, ToQt(kApplicationTitle), ToQt(listing),
+                    QMessageBox::NoButton, &m_frame);
+    box.setTextFormat(Qt::PlainText);  // names of files and games are shown as they are
+    QPushButton* recover = box.addButton(QObject::tr("Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QObject::tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) {
+        return RecoveryAnswer::Recover;
+    }
+    return box.clickedButton() == discard ? RecoveryAnswer::Discard : RecoveryAnswer::Later;
 }
 
 void QtPlatform::ShowTextWindow(const std::string& title, const std::string& text) {

@@ -22,6 +22,7 @@ public:
     // main window without waiting for it to close: the map stays in use meanwhile.
     void ShowTextWindow(const std::string& title, const std::string& text) override;
     int AskCoast(int kind) override;
+    RecoveryAnswer AskRecovery(const std::string& listing) override;
     int TrackContextMenu() override;
 
     void InvalidateAll() override;

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace envoy {
+struct GameState;
+}
+
 namespace envoy::entry_text {
 
 inline constexpr std::size_t kAbbrevLength = 3;
@@ -39,5 +43,9 @@ inline bool NamesHold(std::string_view line) {
 // convoy to hold (11), or a support or convoy of a move (15). In every other mode one province
 // completes the prompt.
 bool IsComplete(std::string_view mode, const std::string& line);
+
+// Whether clicks on the map could have made the line: a complete line of one of the forms
+// "A H", "A - B", "A S B H", "A S B - C", "A C B H", "A C B - C" naming provinces of the map.
+bool IsEnterable(std::string_view line, const GameState& state);
 
 }  // namespace envoy::entry_text

@@ -4,7 +4,14 @@
 #include "game/envoy_view.h"
 
 namespace envoy {
+
 void CEnvoyView::AddMoveOrder() {
+    if (TakeMoveOrder()) {
+        KeepEnteredOrders();
+    }
+}
+
+bool CEnvoyView::TakeMoveOrder() {
     const int n = m_orderCount + 1;
     m_enterEnabled = false;
 
@@ -13,7 +20,7 @@ void CEnvoyView::AddMoveOrder() {
     const int u = FindProvince(entry_text::ThreeViewAt(line, 0));
     if (u == 0 || m_provinces[u].unitOwner == 0) {
         RejectMove("There is no unit in " + entry_text::ThreeAt(m_entryText, 0) + ".");
-        return;
+        return false;
     }
     const auto first = m_orders.begin() + 1;
     const auto last = first + std::clamp(m_orderCount, 0, kMaxOrders);
@@ -22,13 +29,13 @@ void CEnvoyView::AddMoveOrder() {
         given != last) {
         MovesSelectLine(static_cast<int>(given - first));
         RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
-        return;
+        return false;
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.
     if (n > kMaxOrders) {
         RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
-        return;
+        return false;
     }
 
     auto& order = m_orders[n];
@@ -66,6 +73,12 @@ void CEnvoyView::AddMoveOrder() {
     MovesAppendOrder(n, m_orderLines[n]);
     DrawMoveNumber(n);
     m_entryText.clear();
+    return true;
+}
+
+void CEnvoyView::KeepEnteredOrders() {
+    m_document.KeepEnteredOrders(
+        std::span(m_orderLines).subspan(1, static_cast<std::size_t>(m_orderCount)));
 }
 
 void CEnvoyView::RejectMove(const std::string& message) {

@@ -79,6 +79,7 @@ void CEnvoyView::DeleteMoveOrder(int line) {
     }
     RedrawUnit(m_orders[m_orderCount].unitProvince);
     --m_orderCount;
+    KeepEnteredOrders();
 }
 
 void CEnvoyView::ClearMoves() {
@@ -91,6 +92,7 @@ void CEnvoyView::ClearMoves() {
     }
     m_orderCount = 0;
     m_entryText.clear();
+    KeepEnteredOrders();
 }
 
 }  // namespace envoy

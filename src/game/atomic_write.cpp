@@ -161,7 +161,7 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 WriteResult WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes,
-                                std::optional<FileStamp> expected) {
+                                std::optional<FileStamp> expected, std::optional<unsigned> mode) {
     const auto target = FileBehindLinks(path);
     if (!target) {
         return Failure(ELOOP);
@@ -188,9 +188,11 @@ WriteResult WriteFileAtomically(const fs::path& path, const std::vector<std::uin
         KeepOwnership(temporary.Fd(), existing);  // before the mode, which a new owner clears
     }
     struct stat written {};
-    if ((exists && ::fchmod(temporary.Fd(), existing.st_mode & 07777) != 0) ||
-        !WriteAll(temporary.Fd(), bytes) || ::fsync(temporary.Fd()) != 0 ||
-        ::fstat(temporary.Fd(), &written) != 0 || !temporary.Close()) {
+    const bool setsMode = mode || exists;
+    const auto newMode = static_cast<mode_t>(mode.value_or(existing.st_mode) & 07777);
+    if ((setsMode && ::fchmod(temporary.Fd(), newMode) != 0) || !WriteAll(temporary.Fd(), bytes) ||
+        ::fsync(temporary.Fd()) != 0 || ::fstat(temporary.Fd(), &written) != 0 ||
+        !temporary.Close()) {
         return Failure(errno);
     }
 

@@ -1,6 +1,8 @@
 #include "game/envoy_doc.h"
 
+#include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "game/game_file.h"
 #include "game/position.h"
@@ -22,6 +24,8 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
             lost.arrivals = true;
         } else if (tag == kLandHoldersTag) {
             lost.holders = true;
+        } else if (tag == kEnteredOrdersTag) {
+            lost.orders = true;
         } else {
             lost.laterData = true;
         }
@@ -29,6 +33,23 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
     lost.unnamed = reading.lostUnnamed;
     lost.opensClassic = lost.rules || (lost.unnamed && kept.Find(kRuleSetTag) == nullptr);
     return lost;
+}
+
+// A section of the block decoded: nothing when there is none, and nothing with `lost` set and
+// the section removed when it cannot be decoded (or does not fit the game).
+template <class Decode>
+auto TakeSection(ExtensionBlock& block, std::string_view tag, bool& lost, Decode decode)
+    -> decltype(decode(std::declval<const std::vector<std::uint8_t>&>())) {
+    const auto* section = block.Find(tag);
+    if (section == nullptr) {
+        return std::nullopt;
+    }
+    auto value = decode(*section);
+    if (!value) {
+        lost = true;
+        block.Remove(tag);
+    }
+    return value;
 }
 
 }  // namespace
@@ -64,6 +85,7 @@ bool CEnvoyDoc::OnNewDocument(Platform& platform) {
     m_extensionsStatus = ExtensionStatus::Absent;
     m_leftOut = {};
     m_history.Clear();
+    m_enteredOrders.clear();
     m_path.clear();
     m_stamp = {};
     m_title = kUntitled;
@@ -92,6 +114,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     TakeRetreatArrivalsFromExtensions();
     TakeLandHoldersFromExtensions();
     TakeHistoryFromExtensions();
+    TakeEnteredOrdersFromExtensions();
     m_path = path;
     m_stamp = contents->stamp;
     m_title = path.filename().string();
@@ -105,11 +128,11 @@ void CEnvoyDoc::SettleHistory() {
     }
 }
 
-WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
-                                      std::optional<FileStamp> expected) {
+std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection> extra) {
     SettleHistory();
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     WriteLandHolders(m_extensions, m_landHolders);
+    WriteEnteredOrders(m_extensions, m_enteredOrders, *this);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
@@ -117,9 +140,23 @@ WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
         m_extensions.Set(kHistoryTag, EncodeHistory(m_history, *this));
     }
     auto bytes = WriteGameFile(*this);
-    const auto extensions = WriteExtensionBlock(m_extensions);
+    std::vector<std::uint8_t> extensions;
+    if (extra.empty()) {
+        extensions = WriteExtensionBlock(m_extensions);
+    } else {
+        auto block = m_extensions;
+        for (const auto& section : extra) {
+            block.Set(section.tag, section.bytes);
+        }
+        extensions = WriteExtensionBlock(block);
+    }
     bytes.insert(bytes.end(), extensions.begin(), extensions.end());
-    return WriteFileAtomically(path, bytes, expected);
+    return bytes;
+}
+
+WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
+                                      std::optional<FileStamp> expected) {
+    return WriteFileAtomically(path, FileBytes(), expected);
 }
 
 WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
@@ -135,54 +172,60 @@ WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
     return result;
 }
 
+void CEnvoyDoc::KeepEnteredOrders(std::span<const std::string> lines) {
+    if (std::ranges::equal(lines, m_enteredOrders, {}, {}, &KeptOrder::line)) {
+        return;
+    }
+    m_enteredOrders = KeptOrdersOf(lines, m_enteredOrders);
+    SetModifiedFlag(true);
+}
+
+void CEnvoyDoc::TakeOverFile(const std::filesystem::path& path, const FileStamp& stamp) {
+    m_path = path;
+    m_stamp = stamp;
+    m_title = FileTitle();
+    SetModifiedFlag(true);
+}
+
 void CEnvoyDoc::StartNewHistory() {
     m_history.Clear();
     m_extensions.Remove(kHistoryTag);
 }
 
 void CEnvoyDoc::TakeRetreatArrivalsFromExtensions() {
-    m_retreatArrivals.Clear();
-    const auto* section = m_extensions.Find(kRetreatArrivalsTag);
-    if (section == nullptr) {
-        return;
-    }
-    auto arrivals = DecodeRetreatArrivals(*section, *this);
-    if (arrivals) {
-        m_retreatArrivals = *arrivals;
-        return;
-    }
-    m_leftOut.arrivals = true;
-    m_extensions.Remove(kRetreatArrivalsTag);
+    auto arrivals =
+        TakeSection(m_extensions, kRetreatArrivalsTag, m_leftOut.arrivals,
+                    [this](const auto& bytes) { return DecodeRetreatArrivals(bytes, *this); });
+    m_retreatArrivals = arrivals.value_or(RetreatArrivals{});
 }
 
 void CEnvoyDoc::TakeLandHoldersFromExtensions() {
-    m_landHolders = {};
-    const auto* section = m_extensions.Find(kLandHoldersTag);
-    if (section == nullptr) {
-        return;
-    }
-    if (auto holders = DecodeLandHolders(*section, *this)) {
-        m_landHolders = *holders;
-        return;
-    }
-    m_leftOut.holders = true;
-    m_extensions.Remove(kLandHoldersTag);
+    auto holders =
+        TakeSection(m_extensions, kLandHoldersTag, m_leftOut.holders,
+                    [this](const auto& bytes) { return DecodeLandHolders(bytes, *this); });
+    m_landHolders = holders.value_or(LandHolders{});
 }
 
 void CEnvoyDoc::TakeHistoryFromExtensions() {
-    m_history.Clear();
-    const auto* section = m_extensions.Find(kHistoryTag);
-    if (section == nullptr) {
-        return;
-    }
-    // A history that does not end at the game it is kept with would step back into another one.
-    auto history = DecodeHistory(*section, *this);
-    if (history && history->PositionAt(history->Cursor()) == WritePosition(*this)) {
-        m_history = std::move(*history);
-        return;
-    }
-    m_leftOut.history = true;
-    m_extensions.Remove(kHistoryTag);
+    auto history = TakeSection(
+        m_extensions, kHistoryTag, m_leftOut.history,
+        [this](const auto& bytes) -> std::optional<GameHistory> {
+            auto decoded = DecodeHistory(bytes, *this);
+            // A history that does not end at the game it is kept with would step back into
+            // another one.
+            if (decoded && decoded->PositionAt(decoded->Cursor()) != WritePosition(*this)) {
+                return std::nullopt;
+            }
+            return decoded;
+        });
+    m_history = history ? std::move(*history) : GameHistory{};
+}
+
+void CEnvoyDoc::TakeEnteredOrdersFromExtensions() {
+    auto orders =
+        TakeSection(m_extensions, kEnteredOrdersTag, m_leftOut.orders,
+                    [this](const auto& bytes) { return DecodeEnteredOrders(bytes, *this); });
+    m_enteredOrders = orders ? std::move(*orders) : std::vector<KeptOrder>{};
 }
 
 }  // namespace envoy

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "game/data_files.h"
+#include "game/entered_orders.h"
 #include "game/extension_block.h"
 #include "game/file_io.h"
 #include "game/game_state.h"
@@ -44,12 +46,24 @@ public:
     // atomically to a path that does not become the game's file: a copy of the game.
     WriteResult WriteWholeFile(const std::filesystem::path& path,
                                std::optional<FileStamp> expected = std::nullopt);
+    // The bytes of that file; `extra` sections go into the block beside the game's own, for a
+    // copy that says more than the game does.
+    std::vector<std::uint8_t> FileBytes(std::span<const ExtensionSection> extra = {});
 
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    void SetModifiedFlag(bool modified = true) {
+        m_modified = modified;
+        m_revision += modified ? 1 : 0;
+    }
+    // Counts the changes of the game and its entered orders: a copy written at one revision
+    // holds all there is to keep until the next.
+    std::uint64_t Revision() const { return m_revision; }
     const std::string& Title() const { return m_title; }
     void SetTitle(std::string title) { m_title = std::move(title); }
     const std::filesystem::path& PathName() const { return m_path; }
+    // The game of a copy becomes the game of the file it was copied from (none for an untitled
+    // game), as it was when the copy's game was opened from it, with changes not yet saved.
+    void TakeOverFile(const std::filesystem::path& path, const FileStamp& stamp);
     // A built position is a new game: it has no file until the user names one.
     void DetachFromFile() {
         m_path.clear();
@@ -74,6 +88,11 @@ public:
     // What the last Open left out of the block, section by section; nothing after New.
     const LeftOut& LeftOutOnOpen() const { return m_leftOut; }
 
+    // The orders entered this season and not yet adjudicated, as the view numbers them. The
+    // view keeps them current; a change makes the game modified, so that Save keeps them.
+    const std::vector<KeptOrder>& EnteredOrders() const { return m_enteredOrders; }
+    void KeepEnteredOrders(std::span<const std::string> lines);
+
     // The steps that led to the game, kept with it in its file. Empty after New; after Open,
     // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
     GameHistory& History() { return m_history; }
@@ -89,6 +108,7 @@ private:
     void TakeRetreatArrivalsFromExtensions();
     void TakeLandHoldersFromExtensions();
     void TakeHistoryFromExtensions();
+    void TakeEnteredOrdersFromExtensions();
 
     DataFiles m_dataFiles;
     ExtensionBlock m_extensions;
@@ -98,7 +118,9 @@ private:
     FileStamp m_stamp;
     std::string m_title = kUntitled;
     bool m_modified = false;
+    std::uint64_t m_revision = 0;
     GameHistory m_history;
+    std::vector<KeptOrder> m_enteredOrders;
 };
 
 }  // namespace envoy

@@ -104,11 +104,21 @@ void CEnvoyView::OnInitialUpdate() {
     if (!IsBetweenPhases()) {
         ShowBuildBar(false);
         m_mode = EntryMode::kGetMove;
+        EnterKeptOrders();
     } else {
         NextPhasePrompt();
     }
     m_lastOutcome = IsBetweenPhases() ? OutcomeOfSeason(*this, nullptr) : AdjudicationOutcome{};
     m_platform.InvalidateAll();
+}
+
+void CEnvoyView::EnterKeptOrders() {
+    // Entered one by one without handing each back: the document keeps them all already.
+    for (const auto& kept : m_document.EnteredOrders()) {
+        m_entryText = kept.line;
+        TakeMoveOrder();
+    }
+    m_entryText.clear();
 }
 
 void CEnvoyView::CopyFromDocument() {
@@ -190,6 +200,7 @@ void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     if (historyStep) {
         RecordHistoryStep(std::move(*historyStep));
     }
+    KeepEnteredOrders();
 }
 
 void CEnvoyView::FinishBuilding(int seasonRadioIndex, int yearIndex) {

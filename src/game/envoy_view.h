@@ -94,7 +94,10 @@ public:
     std::string HistoryPrompt(int id) const;
 
     // --- Movement orders and the Moves list ---
+    // Enters the order of the entry line, or refuses it with a message.
     void AddMoveOrder();
+    // The orders entered so far become the document's: what Save keeps.
+    void KeepEnteredOrders();
     void RejectMove(const std::string& message);
     void DrawMoveNumber(int n);
     // Adds order `number` to the moves list as "number. line".
@@ -181,6 +184,10 @@ public:
     bool Ask(const std::string& text);
 
 private:
+    // AddMoveOrder without handing the orders to the document: true when the order was taken.
+    bool TakeMoveOrder();
+    // The orders the document keeps for its season, entered again as they were numbered.
+    void EnterKeptOrders();
     // A store point's step of the history is described from the document, which still holds the
     // position before it, and the working game, which already holds the one after it: no copy
     // of either is taken. Nothing while the history is not recording.

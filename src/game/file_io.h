@@ -65,10 +65,12 @@ struct WriteResult {
 // with the target untouched and no new file left, when the target exists but is not a regular
 // writable file or any step fails. With `expected`, the target is replaced only while it is
 // still that file (an empty stamp: while there is none); TargetChanged otherwise. Saves of
-// the same file by several processes take turns.
+// the same file by several processes take turns. With `mode`, the file gets those permissions
+// instead of the replaced file's or the default ones.
 WriteResult WriteFileAtomically(const std::filesystem::path& path,
                                 const std::vector<std::uint8_t>& bytes,
-                                std::optional<FileStamp> expected = std::nullopt);
+                                std::optional<FileStamp> expected = std::nullopt,
+                                std::optional<unsigned> mode = std::nullopt);
 
 // A write beyond the file-size limit then fails with an error, which the writer can clean up
 // after, instead of killing the program. Each program calls it before it writes a file.

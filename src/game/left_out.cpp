@@ -32,13 +32,17 @@ std::string LeftOutNotice(const LeftOut& lost) {
     if (lost.holders) {
         parts.emplace_back("record of who last held the land");
     }
+    if (lost.orders) {
+        parts.emplace_back("entered orders");
+    }
     if (lost.laterData) {
         parts.emplace_back("data of a later Envoy");
     }
     std::string text;
     if (!parts.empty()) {
+        const bool plural = parts.size() > 1 || lost.orders;
         text = "The game's " + Joined(parts) + " could not be read and " +
-               (parts.size() == 1 ? "was" : "were") + " left out.";
+               (plural ? "were" : "was") + " left out.";
     }
     if (lost.unnamed) {
         text += parts.empty() ? "What the game file keeps after the game could not be read and "

@@ -12,6 +12,7 @@ namespace envoy {
 enum class MessageIcon { Exclamation, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+enum class RecoveryAnswer { Recover, Discard, Later };
 
 inline constexpr const char* kMessageCaption = "Envoy";
 // The program's name: the title of the messages about its own files and the name its settings
@@ -44,6 +45,13 @@ public:
     // A modal message box.
     virtual MessageAnswer MessageBox(const std::string& text, const std::string& caption,
                                      MessageIcon icon, MessageButtons buttons) = 0;
+    // The one question at start about games whose changes were left unsaved when the program
+    // last stopped: the listing names them; "Recover", "Discard" or "Later" answers, and closing
+    // the question is Later. A front end that cannot ask keeps them for later.
+    virtual RecoveryAnswer AskRecovery(const std::string& listing) {
+        static_cast<void>(listing);
+        return RecoveryAnswer::Later;
+    }
     // The modal read-only text window (results, situation, help).
     virtual void ShowTextWindow(const std::string& title, const std::string& text) = 0;
     // The modal "Which Coast ?" question of the given kind (0 Bulgaria, 1 Saint Petersburg,

@@ -116,6 +116,8 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
         return false;
     }
     static_cast<GameState&>(m_document) = *game;
+    // The orders entered in the season left belong to it; the history enters its own again.
+    m_document.KeepEnteredOrders({});
     m_document.SetModifiedFlag(true);
     history.MoveTo(position);
     history.SetRecording(false);

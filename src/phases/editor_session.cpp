@@ -83,6 +83,7 @@ void ShowEnteredOrders(CEnvoyView& view, const std::vector<EnteredOrder>& orders
     if (view.m_orderCount == 0) {
         view.CloseMovesDialog();
     }
+    view.KeepEnteredOrders();
 }
 
 }  // namespace envoy

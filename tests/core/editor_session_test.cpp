@@ -105,6 +105,7 @@ TEST_F(EditorSessionTest, CancelAfterModifyShowsTheGameAsItWas) {
     Click("Vie");
     Click("Gal");  // a complete line waiting for Enter
     f.platform.fullRepaints = 0;
+    const auto revision = f.doc.Revision();  // the entered order is a change of its own
 
     v.ModifyGame();
     v.SelectBuildUnit(ArmyButton(kAustria));
@@ -127,7 +128,8 @@ TEST_F(EditorSessionTest, CancelAfterModifyShowsTheGameAsItWas) {
     EXPECT_EQ(v.m_pBuildGameDlg, nullptr);
     EXPECT_EQ(f.platform.buildGameDialog, nullptr);
     EXPECT_FALSE(f.platform.buildBarVisible);
-    EXPECT_FALSE(f.doc.IsModified());
+    EXPECT_EQ(f.doc.Revision(), revision);
+    EXPECT_EQ(f.doc.EnteredOrders(), (std::vector<KeptOrder>{{"Tri - Ven", {}}}));
     EXPECT_GE(f.platform.fullRepaints, 1);
     EXPECT_TRUE(f.platform.messages.empty());  // nothing is lost, so nothing is asked
 }

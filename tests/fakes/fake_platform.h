@@ -83,6 +83,10 @@ public:
         coastAnswers.pop_front();
         return answer;
     }
+    RecoveryAnswer AskRecovery(const std::string& listing) override {
+        recoveryListings.push_back(listing);
+        return recoveryAnswer;
+    }
     int TrackContextMenu() override {
         ++contextMenus;
         return contextMenuChoice;
@@ -149,6 +153,8 @@ public:
     std::vector<RecordedMessage> messages;
     std::vector<TextWindow> textWindows;
     std::vector<int> coastQuestions;
+    std::vector<std::string> recoveryListings;
+    RecoveryAnswer recoveryAnswer = RecoveryAnswer::Later;
     std::vector<MapRect> invalidated;
     std::vector<Marker> markers;
     std::vector<Number> numbers;

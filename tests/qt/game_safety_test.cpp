@@ -24,8 +24,7 @@ constexpr int kAustrianArmyButton = 6;
 constexpr int kAustrianCentreButton = 20;
 constexpr int kTurkishArmyButton = 0;
 
-const QString kDiscardQuestion = QStringLiteral(
-    "The orders entered this season have not been adjudicated.\nDo you want to discard them?");
+const QString kSaveQuestion = QStringLiteral("Save changes to Untitled?");
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -186,37 +185,36 @@ private slots:
     }
 
     void enteredOrdersAreAskedAboutBeforeTheyGo() {
+        // Entered orders are the game's to save: the save question answers for them.
         EnterOrders({"Vie", "Gal"});
         for (int command : {C::kNew, C::kBuild}) {
-            ModalWatcher keep(QMessageBox::No);
+            ModalWatcher keep(QMessageBox::Cancel);
             Frame().OnCommand(command);
             QCOMPARE(keep.seen.size(), 1u);
             QCOMPARE(keep.seen[0].title, QStringLiteral("Envoy"));
-            QCOMPARE(keep.seen[0].text, kDiscardQuestion);
+            QCOMPARE(keep.seen[0].text, kSaveQuestion);
             QCOMPARE(View().m_orderCount, 1);
             QCOMPARE(View().m_mode, std::string(EntryMode::kGetMove));
         }
         {
-            ModalWatcher keep(QMessageBox::No);
+            ModalWatcher keep(QMessageBox::Cancel);
             QVERIFY(!Frame().close());
             QCOMPARE(keep.seen.size(), 1u);
             QVERIFY(Frame().isVisible());
         }
         {
-            ModalWatcher discard(QMessageBox::Yes);
+            ModalWatcher discard(QMessageBox::No);
             Frame().OnCommand(C::kNew);
             QCOMPARE(discard.seen.size(), 1u);
             QCOMPARE(View().m_orderCount, 0);
         }
-
-        // A modified game with orders: the save question alone.
-        View().StoreToDocument();
+        // Orders entered and then taken back again are still a change to ask about.
         EnterOrders({"Vie", "Gal"});
-        ModalWatcher dontSave(QMessageBox::No);
+        View().ClearMoves();
+        ModalWatcher asked(QMessageBox::No);
         Frame().OnCommand(C::kNew);
-        QCOMPARE(dontSave.seen.size(), 1u);
-        QCOMPARE(dontSave.seen[0].text, QStringLiteral("Save changes to Untitled?"));
-        QCOMPARE(View().m_orderCount, 0);
+        QCOMPARE(asked.seen.size(), 1u);
+        QCOMPARE(asked.seen[0].text, kSaveQuestion);
     }
 
     void removedCentreIsPaintedLightGrey() {

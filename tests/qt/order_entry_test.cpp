@@ -255,7 +255,7 @@ private slots:
         QPointer<qt::CMovesDlg> dialog = Moves();
         QVERIFY(dialog);
         QVERIFY(dialog->AdjudicateButton()->isDefault());
-        QVERIFY(!Frame().Action(C::kSave)->isEnabled());
+        QVERIFY(Frame().Action(C::kSave)->isEnabled());  // the entered orders can be saved
 
         ModalWatcher watcher;
         QTest::mouseClick(dialog->AdjudicateButton(), Qt::LeftButton);

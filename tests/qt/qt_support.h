@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,8 @@ inline DataFiles BuildDataFiles() {
 // Keeps the recent-file list of the tests, and what the file dialogs remember, out of the
 // user's own settings.
 inline void UseTemporarySettings(const QTemporaryDir& folder) {
+    // The recovery copies of the games the tests change, too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());

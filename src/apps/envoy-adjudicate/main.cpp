@@ -15,6 +15,7 @@
 #include "answers.h"
 #include "arguments.h"
 #include "batch_platform.h"
+#include "entry/entry_text.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "game/left_out.h"
@@ -63,7 +64,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
     const bool asWritten = envoy::GameRules(view.Document()) == envoy::RuleSet::kStandard;
     while (const auto line = reader.Next()) {
         const auto text = asWritten ? line->text : envoy::batch::AsClicked(line->text);
-        if (line->cut || !envoy::batch::IsEnterable(text, view)) {
+        if (line->cut || !envoy::entry_text::IsEnterable(text, view)) {
             if (refusals.Show(kNotAnOrder)) {
                 platform.Report("Line " + std::to_string(line->lineNumber) +
                                 " is not an order and was left out: " +

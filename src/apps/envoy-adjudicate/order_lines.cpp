@@ -18,10 +18,6 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, last - first + 1);
 }
 
-bool NamesProvince(const std::string& text, std::size_t at, const GameState& state) {
-    return state.FindProvince(text.substr(at, 3)) != 0;
-}
-
 }  // namespace
 
 std::optional<char> LineReader::Get() {
@@ -98,28 +94,6 @@ std::string AsClicked(const std::string& text) {
         return text;
     }
     return text.substr(0, size - 6) + " H";
-}
-
-bool IsEnterable(const std::string& text, const GameState& state) {
-    const auto size = text.size();
-    if ((size != 5 && size != 9 && size != 11 && size != 15) || text[3] != ' ' ||
-        !NamesProvince(text, 0, state)) {
-        return false;
-    }
-    if (size == 5) {
-        return text[4] == 'H';
-    }
-    if (size == 9) {
-        return text.compare(3, 3, " - ") == 0 && NamesProvince(text, 6, state);
-    }
-    // Supports and convoys: " S " or " C ", the second unit, then " H" or " - " and a place.
-    if ((text[4] != 'S' && text[4] != 'C') || text[5] != ' ' || !NamesProvince(text, 6, state)) {
-        return false;
-    }
-    if (size == 11) {
-        return text.compare(9, 2, " H") == 0;
-    }
-    return text.compare(9, 3, " - ") == 0 && NamesProvince(text, 12, state);
 }
 
 }  // namespace envoy::batch

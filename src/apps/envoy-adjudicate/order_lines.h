@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
-
 namespace envoy::batch {
 
 // Far longer than any order or answer: what lies beyond can only be refused.
@@ -49,9 +47,5 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
 // The line as the clicks it names enter it: a second click on the province just named is a
 // hold, so "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".
 std::string AsClicked(const std::string& text);
-
-// Whether clicks on the map could have made the line: a complete line of one of the forms
-// "A H", "A - B", "A S B H", "A S B - C", "A C B H", "A C B - C" naming provinces of the map.
-bool IsEnterable(const std::string& text, const GameState& state);
 
 }  // namespace envoy::batch

@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
     if (!frame) {
         return 1;
     }
+    envoy::qt::FinishStart(*frame);
     return QApplication::exec();
 }

@@ -1,0 +1,147 @@
+#include "game/entered_orders.h"
+
+#include <algorithm>
+#include <bitset>
+#include <utility>
+
+#include "entry/entry_text.h"
+#include "game/archive.h"
+#include "game/extension_block.h"
+#include "game/game_state.h"
+
+namespace envoy {
+namespace {
+
+constexpr int32 kSectionVersion = 1;
+constexpr std::size_t kTagLength = 4;
+// A field holds a coast or a mark: anything longer is not one.
+constexpr int32 kLongestField = 256;
+constexpr int32 kMostFields = 16;
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+bool IsTag(std::string_view tag) {
+    return tag.size() == kTagLength &&
+           std::ranges::all_of(tag, [](char c) { return c > ' ' && c < 127; });
+}
+
+std::optional<OrderField> ReadField(ArchiveReader& in) {
+    const auto tag = in.Raw(kTagLength);
+    const int32 length = in.Int();
+    if (!tag || !in.Ok() || length < 0 || length > kLongestField) {
+        return std::nullopt;
+    }
+    const auto bytes = in.Raw(static_cast<std::size_t>(length));
+    OrderField field{{tag->begin(), tag->end()}, {}};
+    if (!bytes || !IsTag(field.tag)) {
+        return std::nullopt;
+    }
+    field.bytes.assign(bytes->begin(), bytes->end());
+    return field;
+}
+
+std::optional<KeptOrder> ReadOrder(ArchiveReader& in) {
+    KeptOrder order{in.String(), {}};
+    const int32 fieldCount = in.Int();
+    if (!in.Ok() || fieldCount < 0 || fieldCount > kMostFields) {
+        return std::nullopt;
+    }
+    for (int32 i = 0; i < fieldCount; ++i) {
+        auto field = ReadField(in);
+        if (!field) {
+            return std::nullopt;
+        }
+        order.fields.push_back(std::move(*field));
+    }
+    return order;
+}
+
+// Orders that clicks on this game could have entered: each a complete line for a unit that
+// stands on the board, one order a unit.
+bool FitsGame(std::span<const KeptOrder> orders, const GameState& game) {
+    if (game.IsBetweenPhases()) {
+        return orders.empty();
+    }
+    std::bitset<kProvinceCount + 1> ordered;
+    for (const auto& order : orders) {
+        if (!entry_text::IsEnterable(order.line, game)) {
+            return false;
+        }
+        const int unit = game.FindProvince(entry_text::ThreeViewAt(order.line, 0));
+        if (game.m_provinces[unit].IsEmpty() || ordered[unit]) {
+            return false;
+        }
+        ordered.set(unit);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeEnteredOrders(std::span<const KeptOrder> orders,
+                                              const GameState& game) {
+    ArchiveWriter out;
+    out.Int(kSectionVersion);
+    out.Int(game.m_season);
+    out.Int(game.m_year);
+    out.Int(static_cast<int32>(orders.size()));
+    for (const auto& order : orders) {
+        out.String(order.line);
+        out.Int(static_cast<int32>(order.fields.size()));
+        for (const auto& field : order.fields) {
+            out.Raw(AsBytes(field.tag));
+            out.Int(static_cast<int32>(field.bytes.size()));
+            out.Raw(field.bytes);
+        }
+    }
+    return std::move(out).Bytes();
+}
+
+std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::uint8_t> bytes,
+                                                          const GameState& game) {
+    ArchiveReader in(bytes);
+    const int32 version = in.Int();
+    const int32 season = in.Int();
+    const int32 year = in.Int();
+    const int32 count = in.Int();
+    if (!in.Ok() || version != kSectionVersion || season != game.m_season || year != game.m_year ||
+        count < 0 || count > kMaxOrders) {
+        return std::nullopt;
+    }
+    std::vector<KeptOrder> orders;
+    for (int32 i = 0; i < count; ++i) {
+        auto order = ReadOrder(in);
+        if (!order) {
+            return std::nullopt;
+        }
+        orders.push_back(std::move(*order));
+    }
+    if (in.Position() != bytes.size() || !FitsGame(orders, game)) {
+        return std::nullopt;
+    }
+    return orders;
+}
+
+void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders,
+                        const GameState& game) {
+    if (orders.empty()) {
+        block.Remove(kEnteredOrdersTag);
+    } else {
+        block.Set(kEnteredOrdersTag, EncodeEnteredOrders(orders, game));
+    }
+}
+
+std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
+                                    std::span<const KeptOrder> before) {
+    std::vector<KeptOrder> orders;
+    orders.reserve(lines.size());
+    for (const auto& line : lines) {
+        const auto same = std::ranges::find(before, line, &KeptOrder::line);
+        orders.push_back({line, same == before.end() ? std::vector<OrderField>{} : same->fields});
+    }
+    return orders;
+}
+
+}  // namespace envoy

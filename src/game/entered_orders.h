@@ -1,0 +1,56 @@
+#pragma once
+// The orders entered in a season and not yet adjudicated, kept with the game in its extension
+// block: Save keeps them and Open shows them again, numbered as they were. The plain game file
+// has no place for them, so a reader that skips the block sees the game without them.
+//
+// The section holds the season and year they were entered in, then each order in its number's
+// place: its line as the Moves list shows it, and a run of tagged fields for what a line does
+// not say (a coast, a convoy asked for). This version writes no field and keeps the fields it
+// reads with their order's line, so that a later Envoy's fields survive a save by this one for
+// every order that was not changed.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace envoy {
+
+struct GameState;
+class ExtensionBlock;
+
+struct OrderField {
+    std::string tag;  // exactly four ASCII characters
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const OrderField&) const = default;
+};
+
+struct KeptOrder {
+    std::string line;  // "Par - Bur", as entered
+    std::vector<OrderField> fields;
+    bool operator==(const KeptOrder&) const = default;
+};
+
+inline constexpr std::string_view kEnteredOrdersTag = "ORDS";
+
+// The orders as the section's bytes, for the game's season, and back. Nothing when the bytes are
+// not a whole section of this version, or when the orders cannot have been entered in the game:
+// another season, a game between phases, a line that clicks could not have made, a province
+// without a unit, two orders for one unit, more orders than units.
+std::vector<std::uint8_t> EncodeEnteredOrders(std::span<const KeptOrder> orders,
+                                              const GameState& game);
+std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::uint8_t> bytes,
+                                                          const GameState& game);
+
+// The section of the block: removed when no order is entered, so that every other game is
+// written as before.
+void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders,
+                        const GameState& game);
+
+// The orders of these lines, each with the fields it had in `before` when its line is the same.
+std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
+                                    std::span<const KeptOrder> before);
+
+}  // namespace envoy
