@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/order_line.h"
+
 namespace envoy::batch {
 namespace {
 
@@ -18,8 +20,18 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, last - first + 1);
 }
 
-bool NamesProvince(const std::string& text, std::size_t at, const GameState& state) {
-    return state.FindProvince(text.substr(at, 3)) != 0;
+// A second click on the province just named is a hold: of the unit itself, or of the unit
+// supported or convoyed.
+Order AsClicked(Order order) {
+    if (order.kind == OrderKind::kMove && order.target == order.province) {
+        order.kind = OrderKind::kHold;
+        order.target = 0;
+    } else if ((order.kind == OrderKind::kSupport || order.kind == OrderKind::kConvoy) &&
+               order.subjectMoves && order.target == order.subject) {
+        order.subjectMoves = false;
+        order.target = 0;
+    }
+    return order;
 }
 
 }  // namespace
@@ -89,37 +101,13 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in) {
     return lines;
 }
 
-std::string AsClicked(const std::string& text) {
-    // " - " and a place end the line; the same place right before it was clicked twice.
-    constexpr std::size_t kTail = 9;  // "Yor - Yor"
-    const auto size = text.size();
-    if (size < kTail || text.compare(size - 6, 3, " - ") != 0 ||
-        text.compare(size - kTail, 3, text, size - 3, 3) != 0) {
-        return text;
+std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
+                                       bool asWritten) {
+    const auto reading = ReadOrderLine(text, state);
+    if (!reading.Accepted()) {
+        return std::nullopt;
     }
-    return text.substr(0, size - 6) + " H";
-}
-
-bool IsEnterable(const std::string& text, const GameState& state) {
-    const auto size = text.size();
-    if ((size != 5 && size != 9 && size != 11 && size != 15) || text[3] != ' ' ||
-        !NamesProvince(text, 0, state)) {
-        return false;
-    }
-    if (size == 5) {
-        return text[4] == 'H';
-    }
-    if (size == 9) {
-        return text.compare(3, 3, " - ") == 0 && NamesProvince(text, 6, state);
-    }
-    // Supports and convoys: " S " or " C ", the second unit, then " H" or " - " and a place.
-    if ((text[4] != 'S' && text[4] != 'C') || text[5] != ' ' || !NamesProvince(text, 6, state)) {
-        return false;
-    }
-    if (size == 11) {
-        return text.compare(9, 2, " H") == 0;
-    }
-    return text.compare(9, 3, " - ") == 0 && NamesProvince(text, 12, state);
+    return asWritten ? text : FormatOrderLine(AsClicked(reading.order), state);
 }
 
 }  // namespace envoy::batch
