@@ -8,6 +8,7 @@
 
 #include "bench_view.h"
 #include "full_season.h"
+#include "game/order_line.h"
 #include "game/rule_set.h"
 #include "recovery/recovery_keeper.h"
 
@@ -31,7 +32,7 @@ Season PrepareSeason(const GameState& board, int unitCount) {
     Season season;
     for (int i = 0; i < unitCount; ++i) {
         const std::string_view order = kOrders[i];
-        const std::string_view province = order.substr(0, 3);
+        const std::string_view province = CutOrderLine(order).unit;
         const std::string_view unit = *std::find_if(
             std::begin(kUnits), std::end(kUnits),
             [province](std::string_view u) { return u.substr(4) == province; });

@@ -1,5 +1,7 @@
 #include "adjudication/adjudicator.h"
 
+#include "game/order_line.h"
+
 namespace envoy {
 
 Adjudicator::Adjudicator(CEnvoyView& view) : m_view(view) {
@@ -95,8 +97,7 @@ bool Adjudicator::EnteredAsHold(int k) const {
     if (k < 1 || k > kMaxOrders) {
         return false;
     }
-    const auto& text = m_view.m_orderLines[k];
-    return text.size() > 4 && text[4] == 'H';
+    return KindOfOrderLine(m_view.m_orderLines[k]) == OrderKind::kHold;
 }
 
 void Adjudicator::IndexMoves() {

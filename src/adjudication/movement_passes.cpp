@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "adjudication/adjudicator.h"
-#include "entry/entry_text.h"
+#include "game/order_line.h"
 
 namespace envoy {
 void Adjudicator::AddDefaultHolds() {
@@ -26,7 +26,7 @@ void Adjudicator::AddDefaultHolds() {
         hold.unitType = province.unitType;
         hold.unitOwner = province.unitOwner;
         m_orderOfUnit[p] = n;
-        v.m_orderLines[n] = province.abbrev + " H";
+        v.m_orderLines[n] = FormatOrderLine({.province = p}, v);
     }
 }
 
@@ -168,13 +168,12 @@ bool SameName(std::string_view a, std::string_view b) {
 
 void Adjudicator::ResolveAttacksOnHolders() {
     auto& v = m_view;
-    // The supports given, read again for every attack on a holder: this pass moves units but
-    // changes no support's line or result.
-    OrderList givenSupports;
+    // The supports given, read once as written (the names, not the provinces their records hold
+    // now): this pass moves units but changes no support's line or result.
+    BoundedList<OrderLineParts, kMaxOrders> givenSupports;
     for (int j = 1; j <= v.m_orderCount; ++j) {
-        const std::string_view text = v.m_orderLines[j];
-        if (text.size() > 4 && text[4] == 'S' && v.m_orderResults[j] == 1) {
-            givenSupports.PushBack(j);
+        if (v.m_orderResults[j] == 1 && KindOfOrderLine(v.m_orderLines[j]) == OrderKind::kSupport) {
+            givenSupports.PushBack(CutOrderLine(v.m_orderLines[j]));
         }
     }
     int i = 1;
@@ -191,11 +190,9 @@ void Adjudicator::ResolveAttacksOnHolders() {
             // Supports given by the defender's own power do not help to dislodge it.
             const std::string_view attacker = AbbrevOf(move.unitProvince);
             const std::string_view attacked = AbbrevOf(move.target);
-            for (const int j : givenSupports) {
-                const std::string_view text = v.m_orderLines[j];
-                if (SameName(entry_text::ThreeViewAt(text, 6), attacker) &&
-                    SameName(entry_text::LastThreeView(text), attacked) &&
-                    OwnerAt(v.FindProvince(entry_text::ThreeViewAt(text, 0))) == defender) {
+            for (const auto& support : givenSupports) {
+                if (SameName(support.subject, attacker) && SameName(support.target, attacked) &&
+                    OwnerAt(v.FindProvince(support.unit)) == defender) {
                     --move.strength;
                 }
             }

@@ -1,9 +1,34 @@
 #include <algorithm>
 
-#include "entry/entry_text.h"
 #include "game/envoy_view.h"
+#include "game/order_line.h"
 
 namespace envoy {
+namespace {
+
+// The record the adjudicator reads: a hold's target is the unit's own province, and a support of
+// a unit that holds has that unit's province as its target.
+void FillFromOrder(OrderRecord& record, const Order& order) {
+    record.kind = static_cast<char>(order.kind);
+    switch (order.kind) {
+        case OrderKind::kSupport:
+            record.subject = order.subject;
+            record.target = order.subjectMoves ? order.target : order.subject;
+            break;
+        case OrderKind::kConvoy:
+            record.subject = order.subject;
+            record.target = order.target;
+            break;
+        case OrderKind::kMove:
+            record.target = order.target;
+            break;
+        case OrderKind::kHold:
+            record.target = order.province;
+            break;
+    }
+}
+
+}  // namespace
 
 void CEnvoyView::AddMoveOrder() {
     if (TakeMoveOrder()) {
@@ -15,11 +40,13 @@ bool CEnvoyView::TakeMoveOrder() {
     const int n = m_orderCount + 1;
     m_enterEnabled = false;
 
-    // Read in place: the entry line stays as it is until the order is stored.
+    // Every line is taken as its parts say: entry checks only the unit, and the adjudicator
+    // the rest. The entry line stays as it is until the order is stored.
     const std::string_view line = m_entryText;
-    const int u = FindProvince(entry_text::ThreeViewAt(line, 0));
+    const Order entered = OrderOfLine(line, *this);
+    const int u = entered.province;
     if (u == 0 || m_provinces[u].unitOwner == 0) {
-        RejectMove("There is no unit in " + entry_text::ThreeAt(m_entryText, 0) + ".");
+        RejectMove("There is no unit in " + std::string(CutOrderLine(line).unit) + ".");
         return false;
     }
     const auto first = m_orders.begin() + 1;
@@ -43,26 +70,8 @@ bool CEnvoyView::TakeMoveOrder() {
     order.unitProvince = u;
     order.unitType = m_provinces[u].unitType;
     order.unitOwner = m_provinces[u].unitOwner;
-    order.kind = line.size() > 4 ? line[4] : 'H';
     order.strength = 1;
-    switch (order.kind) {
-        case 'S':
-            order.subject = FindProvince(entry_text::ThreeViewAt(line, 6));
-            order.target = entry_text::NamesHold(line)
-                               ? order.subject
-                               : FindProvince(entry_text::LastThreeView(line));
-            break;
-        case '-':
-            order.target = FindProvince(entry_text::LastThreeView(line));
-            break;
-        case 'C':
-            order.target = FindProvince(entry_text::LastThreeView(line));
-            order.subject = FindProvince(entry_text::ThreeViewAt(line, 6));
-            break;
-        default:
-            order.target = u;
-            break;
-    }
+    FillFromOrder(order, entered);
     m_orderLines[n] = line;
     m_orderCount = n;
     m_lastOutcome.clear();

@@ -4,10 +4,10 @@
 #include <bitset>
 #include <utility>
 
-#include "entry/entry_text.h"
 #include "game/archive.h"
 #include "game/extension_block.h"
 #include "game/game_state.h"
+#include "game/order_line.h"
 
 namespace envoy {
 namespace {
@@ -66,10 +66,11 @@ bool FitsGame(std::span<const KeptOrder> orders, const GameState& game) {
     }
     std::bitset<kProvinceCount + 1> ordered;
     for (const auto& order : orders) {
-        if (!entry_text::IsEnterable(order.line, game)) {
+        const auto reading = ReadOrderLine(order.line, game);
+        if (!reading.Accepted()) {
             return false;
         }
-        const int unit = game.FindProvince(entry_text::ThreeViewAt(order.line, 0));
+        const int unit = reading.order.province;
         if (game.m_provinces[unit].IsEmpty() || ordered[unit]) {
             return false;
         }

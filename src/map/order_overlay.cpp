@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "game/order_line.h"
 #include "game/rule_set.h"
 #include "rules/prompt_choices.h"
 
@@ -40,19 +40,12 @@ struct DrawnOrder {
     int target = 0;
 };
 
-DrawnOrder ReadOrderLine(const GameState& game, const std::string& line) {
-    DrawnOrder order;
-    order.unit = game.FindProvince(entry_text::ThreeAt(line, 0));
-    order.kind = line.size() > 4 ? line[4] : 'H';
-    if (order.kind == 'S' || order.kind == 'C') {
-        order.subject = game.FindProvince(entry_text::ThreeAt(line, 6));
-        order.target = line.size() > 10 && line[10] == 'H'
-                           ? order.subject
-                           : game.FindProvince(entry_text::LastThree(line));
-    } else if (order.kind == '-') {
-        order.target = game.FindProvince(entry_text::LastThree(line));
-    }
-    return order;
+DrawnOrder ReadDrawnOrder(const GameState& game, const std::string& line) {
+    const Order order = OrderOfLine(line, game);
+    const bool ofHold = !order.subjectMoves &&
+                        (order.kind == OrderKind::kSupport || order.kind == OrderKind::kConvoy);
+    return {order.province, static_cast<char>(order.kind), order.subject,
+            ofHold ? order.subject : order.target};
 }
 
 void AddOrderShapes(const GameState& game, const DrawnOrder& order, int power, OverlayState state,
@@ -129,7 +122,7 @@ void AddUnorderedUnits(const CEnvoyView& view, std::vector<OverlayItem>& items) 
 // units without orders would only cover the board with rings, so holds are left out.
 void AddOutcome(const CEnvoyView& view, std::vector<OverlayItem>& items) {
     for (const auto& line : view.m_lastOutcome) {
-        const DrawnOrder order = ReadOrderLine(view, line.text);
+        const DrawnOrder order = ReadDrawnOrder(view, line.text);
         if (order.kind == 'H') {
             continue;
         }
@@ -224,7 +217,7 @@ std::string Trimmed(std::string text) {
 }
 
 int OwnerFromBoard(const GameState& game, const std::string& line, bool succeeded) {
-    const DrawnOrder order = ReadOrderLine(game, line);
+    const DrawnOrder order = ReadDrawnOrder(game, line);
     if (!IsProvince(order.unit)) {
         return 0;
     }

@@ -5,12 +5,11 @@
 
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "game/order_line.h"
 #include "phases/prompts.h"
 
 namespace envoy {
 namespace {
-
-constexpr std::size_t kMoveLineLength = 9;  // "Mar - Spa"
 
 bool IsUnitButtonOf(int command, int power) {
     return Command::IsBuildBarButton(command) && Command::PowerOfButton(command) == power;
@@ -74,13 +73,17 @@ void CEnvoyView::PromptDisband() {
     // A fleet that moved into a two-coast province kept the list of the coast it found there
     // while the season's retreats and adjustments were played; now it takes its own coast.
     for (int line = 1; line <= m_orderLineCount; ++line) {
-        const auto& text = m_orderLines[line];
-        if (text.size() != kMoveLineLength || m_orderResults[line] != 1) {
+        if (m_orderResults[line] != 1) {
             continue;
         }
-        const int destination = FindProvince(std::string_view(text).substr(6, 3));
+        // Only a move's destination is looked up: most lines are no move into such a province.
+        const OrderLineParts move = CutOrderLine(m_orderLines[line]);
+        if (!move.wellFormed || move.kind != OrderKind::kMove) {
+            continue;
+        }
+        const int destination = FindProvince(move.target);
         if (IsTwoCoastProvince(destination) && m_provinces[destination].unitOwner != 0) {
-            SelectCoast(destination, FindProvince(std::string_view(text).substr(0, 3)));
+            SelectCoast(destination, FindProvince(move.unit));
         }
     }
     AdvanceSeason();

@@ -8,6 +8,7 @@
 #include "game/consistency.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
+#include "game/order_line.h"
 
 namespace envoy::testing {
 
@@ -71,16 +72,23 @@ struct ViewFixture {
     // "Ion C Apu - Tun", "Ven H") with the clicks and commands a player uses; true when the
     // order was taken.
     bool Order(const std::string& line) {
-        const auto word = [&line](std::size_t i) { return line.substr(i, 3); };
-        Click(word(0));
-        if (line.size() > 4 && line[4] == 'H') {
-            Click(word(0));
-        } else if (line.size() > 4 && line[4] == '-') {
-            Click(word(6));
-        } else if (line.size() > 10) {
-            line[4] == 'S' ? view.OnSupports() : view.OnConvoys();
-            Click(word(6));
-            Click(line[10] == 'H' ? word(6) : word(12));
+        const OrderLineParts parts = CutOrderLine(line);
+        const std::string unit(parts.unit);
+        const std::string subject(parts.subject);
+        Click(unit);
+        switch (parts.kind) {
+            case OrderKind::kHold:
+                Click(unit);
+                break;
+            case OrderKind::kMove:
+                Click(std::string(parts.target));
+                break;
+            case OrderKind::kSupport:
+            case OrderKind::kConvoy:
+                parts.kind == OrderKind::kSupport ? view.OnSupports() : view.OnConvoys();
+                Click(subject);
+                Click(parts.subjectMoves ? std::string(parts.target) : subject);
+                break;
         }
         return view.m_entryText.empty();
     }

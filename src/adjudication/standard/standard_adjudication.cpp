@@ -6,7 +6,7 @@
 #include "adjudication/adjudicator.h"
 #include "adjudication/standard/convoy_routes.h"
 #include "adjudication/standard/standard_resolver.h"
-#include "entry/entry_text.h"
+#include "game/order_line.h"
 
 namespace envoy::standard {
 namespace {
@@ -95,7 +95,7 @@ std::vector<StandardOrder> ReadOrders(const CEnvoyView& view) {
         order.target = record.target;
         const bool ofMoveInPlace =
             order.kind != OrderKind::kHold && order.kind != OrderKind::kMove &&
-            order.subject == order.target && !entry_text::NamesHold(view.m_orderLines[k]);
+            order.subject == order.target && CutOrderLine(view.m_orderLines[k]).subjectMoves;
         const bool moveInPlace = order.kind == OrderKind::kMove && order.target == order.province;
         const bool fleetOutOfReach = order.kind == OrderKind::kMove && order.unitType != kArmy &&
                                      !view.IsAdjacent(order.province, order.target);

@@ -63,8 +63,9 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
     // void); the classic rules, as the clicks it names (a hold).
     const bool asWritten = envoy::GameRules(view.Document()) == envoy::RuleSet::kStandard;
     while (const auto line = reader.Next()) {
-        const auto text = asWritten ? line->text : envoy::batch::AsClicked(line->text);
-        if (line->cut || !envoy::entry_text::IsEnterable(text, view)) {
+        const auto text =
+            line->cut ? std::nullopt : envoy::batch::EnteredText(line->text, view, asWritten);
+        if (!text) {
             if (refusals.Show(kNotAnOrder)) {
                 platform.Report("Line " + std::to_string(line->lineNumber) +
                                 " is not an order and was left out: " +
@@ -72,7 +73,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
             }
             continue;
         }
-        view.m_entryText = text;
+        view.m_entryText = *text;
         view.AddMoveOrder();
     }
     platform.CountRepeats(nullptr);

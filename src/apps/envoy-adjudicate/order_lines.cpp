@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "game/order_line.h"
+
 namespace envoy::batch {
 namespace {
 
@@ -16,6 +18,20 @@ std::string Trimmed(const std::string& line) {
     }
     const auto last = line.find_last_not_of(kBlanks);
     return line.substr(first, last - first + 1);
+}
+
+// A second click on the province just named is a hold: of the unit itself, or of the unit
+// supported or convoyed.
+Order AsClicked(Order order) {
+    if (order.kind == OrderKind::kMove && order.target == order.province) {
+        order.kind = OrderKind::kHold;
+        order.target = 0;
+    } else if ((order.kind == OrderKind::kSupport || order.kind == OrderKind::kConvoy) &&
+               order.subjectMoves && order.target == order.subject) {
+        order.subjectMoves = false;
+        order.target = 0;
+    }
+    return order;
 }
 
 }  // namespace
@@ -85,15 +101,13 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in) {
     return lines;
 }
 
-std::string AsClicked(const std::string& text) {
-    // " - " and a place end the line; the same place right before it was clicked twice.
-    constexpr std::size_t kTail = 9;  // "Yor - Yor"
-    const auto size = text.size();
-    if (size < kTail || text.compare(size - 6, 3, " - ") != 0 ||
-        text.compare(size - kTail, 3, text, size - 3, 3) != 0) {
-        return text;
+std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
+                                       bool asWritten) {
+    const auto reading = ReadOrderLine(text, state);
+    if (!reading.Accepted()) {
+        return std::nullopt;
     }
-    return text.substr(0, size - 6) + " H";
+    return asWritten ? text : FormatOrderLine(AsClicked(reading.order), state);
 }
 
 }  // namespace envoy::batch

@@ -44,8 +44,12 @@ private:
 // Every line that carries something; nothing when the input cannot be read.
 std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
 
-// The line as the clicks it names enter it: a second click on the province just named is a
-// hold, so "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".
-std::string AsClicked(const std::string& text);
+// The text to enter for a line, or nothing when clicks on the map could not have made it: a
+// complete line of one of the forms "A H", "A - B", "A S B H", "A S B - C", "A C B H",
+// "A C B - C" naming provinces of the game. Unless it is taken as written, a line is entered as
+// the clicks it names enter it: a second click on the province just named is a hold, so
+// "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".
+std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
+                                       bool asWritten);
 
 }  // namespace envoy::batch
