@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "game/order_line.h"
 
 namespace envoy {
 namespace {
@@ -25,11 +25,10 @@ std::string WithUnit(int unitType, const std::string& line) {
 // The kind of the unit that an adjudicated line ordered: where it went, where it stayed, or
 // among the dislodged.
 int UnitTypeOfOutcome(const CEnvoyView& view, const OutcomeLine& line) {
-    const int unit = view.FindProvince(entry_text::ThreeAt(line.text, 0));
-    const bool moved = line.text.size() > 4 && line.text[4] == '-' && line.succeeded;
-    if (moved) {
-        const int target = view.FindProvince(entry_text::LastThree(line.text));
-        return IsProvince(target) ? view.m_provinces[target].unitType : kNoUnit;
+    const Order order = OrderOfLine(line.text, view);
+    const int unit = order.province;
+    if (order.kind == OrderKind::kMove && line.succeeded) {
+        return IsProvince(order.target) ? view.m_provinces[order.target].unitType : kNoUnit;
     }
     const auto first = view.m_retreats.begin() + 1;
     const auto last = first + std::clamp(view.m_retreatCount, 0, kMaxRetreats);

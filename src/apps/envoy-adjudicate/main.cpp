@@ -15,7 +15,6 @@
 #include "answers.h"
 #include "arguments.h"
 #include "batch_platform.h"
-#include "entry/entry_text.h"
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "game/left_out.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
+
 namespace envoy::batch {
 
 // Far longer than any order or answer: what lies beyond can only be refused.
