@@ -92,8 +92,8 @@ TEST(MovePath, EveryMoveBetweenNeighboursIsSeenOutsideBothIcons) {
                 EXPECT_FALSE(OnIcon(at, from) || OnIcon(at, to)) << name << " at " << step;
             }
             // It leaves from the unit's side and arrives on the destination's.
-            const auto nearer = [](OverlayPoint a, OverlayPoint x, OverlayPoint y) {
-                return std::hypot(a.x - x.x, a.y - x.y) < std::hypot(a.x - y.x, a.y - y.y);
+            const auto nearer = [](OverlayPoint end, OverlayPoint x, OverlayPoint y) {
+                return std::hypot(end.x - x.x, end.y - x.y) < std::hypot(end.x - y.x, end.y - y.y);
             };
             EXPECT_TRUE(nearer(path.from, from, to)) << name;
             EXPECT_TRUE(nearer(path.to, to, from)) << name;
