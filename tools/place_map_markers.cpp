@@ -102,12 +102,7 @@ int main(int argc, char** argv) {
     }
     const GameState& state = *start.state;
     const RegionRaster raster(*map.geometry);
-    ProvinceRegions clicks;
-    for (int p = 1; p <= kProvinceCount; ++p) {
-        const auto outline = ProvinceOutline(p);
-        clicks.SetPolygon(p, {outline.begin(), outline.end()});
-    }
-    clicks.MarkBuilt();
+    const ProvinceRegions clicks = ClickRegions();
     MapSurface surface{raster, clicks, {}, {}};
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto* region = map.geometry->FindProvince(state.m_provinces[p].abbrev);

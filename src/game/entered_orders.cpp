@@ -127,11 +127,8 @@ std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::u
 
 void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders,
                         const GameState& game) {
-    if (orders.empty()) {
-        block.Remove(kEnteredOrdersTag);
-    } else {
-        block.Set(kEnteredOrdersTag, EncodeEnteredOrders(orders, game));
-    }
+    block.SetOrRemove(kEnteredOrdersTag, !orders.empty(),
+                      [&] { return EncodeEnteredOrders(orders, game); });
 }
 
 std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,

@@ -134,11 +134,8 @@ std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection>
     WriteLandHolders(m_extensions, m_landHolders);
     WriteEnteredOrders(m_extensions, m_enteredOrders, *this);
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
-    if (m_history.Empty()) {
-        m_extensions.Remove(kHistoryTag);
-    } else {
-        m_extensions.Set(kHistoryTag, EncodeHistory(m_history, *this));
-    }
+    m_extensions.SetOrRemove(kHistoryTag, !m_history.Empty(),
+                             [this] { return EncodeHistory(m_history, *this); });
     auto bytes = WriteGameFile(*this);
     std::vector<std::uint8_t> extensions;
     if (extra.empty()) {

@@ -33,6 +33,16 @@ public:
     // Replaces the section of that tag, or appends one.
     void Set(std::string_view tag, std::vector<std::uint8_t> bytes);
     void Remove(std::string_view tag);
+    // A section is kept only while it has something to say: nothing to keep leaves none behind,
+    // and its bytes are made only when it is kept.
+    template <typename Encode>
+    void SetOrRemove(std::string_view tag, bool keep, Encode encode) {
+        if (keep) {
+            Set(tag, encode());
+        } else {
+            Remove(tag);
+        }
+    }
     bool Empty() const { return m_sections.empty(); }
     const std::vector<ExtensionSection>& Sections() const { return m_sections; }
     bool operator==(const ExtensionBlock&) const = default;

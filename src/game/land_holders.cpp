@@ -102,11 +102,8 @@ std::optional<LandHolders> DecodeLandHolders(std::span<const std::uint8_t> bytes
 }
 
 void WriteLandHolders(ExtensionBlock& block, const LandHolders& holders) {
-    if (holders.Empty()) {
-        block.Remove(kLandHoldersTag);
-    } else {
-        block.Set(kLandHoldersTag, EncodeLandHolders(holders));
-    }
+    block.SetOrRemove(kLandHoldersTag, !holders.Empty(),
+                      [&] { return EncodeLandHolders(holders); });
 }
 
 }  // namespace envoy

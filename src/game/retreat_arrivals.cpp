@@ -70,11 +70,8 @@ std::optional<RetreatArrivals> DecodeRetreatArrivals(std::span<const std::uint8_
 }
 
 void WriteRetreatArrivals(ExtensionBlock& block, const RetreatArrivals& arrivals) {
-    if (arrivals.Empty()) {
-        block.Remove(kRetreatArrivalsTag);
-    } else {
-        block.Set(kRetreatArrivalsTag, EncodeRetreatArrivals(arrivals));
-    }
+    block.SetOrRemove(kRetreatArrivalsTag, !arrivals.Empty(),
+                      [&] { return EncodeRetreatArrivals(arrivals); });
 }
 
 }  // namespace envoy

@@ -237,4 +237,14 @@ std::span<const MapPoint> ProvinceOutline(int province) {
     return kOutlines[province];
 }
 
+ProvinceRegions ClickRegions() {
+    ProvinceRegions regions;
+    for (int p = 1; p <= kProvinceCount; ++p) {
+        const auto outline = ProvinceOutline(p);
+        regions.SetPolygon(p, std::vector<MapPoint>(outline.begin(), outline.end()));
+    }
+    regions.MarkBuilt();
+    return regions;
+}
+
 }  // namespace envoy

@@ -20,5 +20,7 @@ const std::array<MapPoint, kProvinceCount + 1>& UnitPoints();
 const std::array<CentreSquare, kSupplyCentreCount>& CentreSquares();
 // The outline polygon of a province 1..75.
 std::span<const MapPoint> ProvinceOutline(int province);
+// The provinces' outlines as the regions a click is looked up in, built.
+ProvinceRegions ClickRegions();
 
 }  // namespace envoy

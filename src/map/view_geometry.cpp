@@ -28,11 +28,7 @@ void CEnvoyView::SetUpMapGeometry() {
 }
 
 void CEnvoyView::BuildProvinceRegions() {
-    for (int p = 1; p <= kProvinceCount; ++p) {
-        const auto outline = ProvinceOutline(p);
-        m_regions.SetPolygon(p, std::vector<MapPoint>(outline.begin(), outline.end()));
-    }
-    m_regions.MarkBuilt();
+    m_regions = ClickRegions();
 }
 
 std::string CEnvoyView::ProvinceAtPoint(int x, int y) const {

@@ -23,12 +23,7 @@ private slots:
         const ViewFixture fixture;
         const auto& provinces = fixture.view.m_provinces;
         const RegionRaster raster(map);
-        ProvinceRegions clicks;
-        for (int p = 1; p <= kProvinceCount; ++p) {
-            const auto outline = ProvinceOutline(p);
-            clicks.SetPolygon(p, {outline.begin(), outline.end()});
-        }
-        clicks.MarkBuilt();
+        const ProvinceRegions clicks = ClickRegions();
         MapSurface surface{raster, clicks, {}, {}};
         MarkerLayout layout;
         for (int p = 1; p <= kProvinceCount; ++p) {
