@@ -1,11 +1,14 @@
 #include <utility>
 
-#include "adjudication/adjudicator.h"
-#include "adjudication/standard/standard_adjudication.h"
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
+#include "rules/rules.h"
 
 namespace envoy {
+
+const Rules& CEnvoyView::PlayedRules() const {
+    return RulesFor(GameRules(Document()));
+}
 
 void CEnvoyView::Adjudicate() {
     if (!MovesCommandsEnabled()) {
@@ -13,10 +16,12 @@ void CEnvoyView::Adjudicate() {
     }
     AdjudicationRecord record;
     record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
-    if (GameRules(Document()) == RuleSet::kStandard) {
-        standard::ResolveOrders(*this);
-    } else {
-        Adjudicator(*this).ResolveOrders();
+    m_enterEnabled = false;
+    m_resetEnabled = false;
+    MovementSeason season{.board = *this, .orders = *this, .names = m_provinceIndex};
+    PlayedRules().Adjudicate(season);
+    for (const auto& message : season.messages) {
+        Tell(message);
     }
     m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
     CloseMovesDialog();

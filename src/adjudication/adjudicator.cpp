@@ -1,12 +1,15 @@
 #include "adjudication/adjudicator.h"
 
+#include <utility>
+
 #include "game/order_line.h"
 
 namespace envoy {
 
-Adjudicator::Adjudicator(CEnvoyView& view) : m_view(view) {
+Adjudicator::Adjudicator(MovementSeason& season)
+    : m_season(season), m_board(season.board), m_table(season.orders) {
     // Backwards, so that the first of two orders for one unit is the one found.
-    for (int k = m_view.m_orderCount; k >= 1; --k) {
+    for (int k = m_table.m_orderCount; k >= 1; --k) {
         const int province = Order(k).unitProvince;
         if (province >= 1 && province <= kProvinceCount) {
             m_orderOfUnit[province] = k;
@@ -15,36 +18,34 @@ Adjudicator::Adjudicator(CEnvoyView& view) : m_view(view) {
 }
 
 void Adjudicator::ResolveOrders() {
-    auto& v = m_view;
-    v.m_enterEnabled = false;
-    v.m_resetEnabled = false;
-    v.m_orderLineCount = v.m_orderCount;
-    for (auto& order : v.m_orders) {
+    auto& v = m_board;
+    v.m_orderLineCount = m_table.m_orderCount;
+    for (auto& order : m_table.m_orders) {
         order.outcome = {};
     }
     AddDefaultHolds();
     IndexMoves();
     MarkUnattackedHolds();
     CheckOrderLegality();
-    for (int s = 1; s <= v.m_orderCount; ++s) {
+    for (int s = 1; s <= m_table.m_orderCount; ++s) {
         if (IsKind(s, 'S')) {
             CheckSupport(s);
         }
     }
-    for (int c = 1; c <= v.m_orderCount; ++c) {
+    for (int c = 1; c <= m_table.m_orderCount; ++c) {
         if (IsKind(c, 'C')) {
             ResolveConvoy(c);
         }
     }
-    for (int m = 1; m <= v.m_orderCount; ++m) {
+    for (int m = 1; m <= m_table.m_orderCount; ++m) {
         CheckConvoyRoute(m);
     }
-    for (int s = 1; s <= v.m_orderCount; ++s) {
+    for (int s = 1; s <= m_table.m_orderCount; ++s) {
         if (IsKind(s, 'S') && !Order(s).outcome.attackedFromTarget) {
             RecheckSupport(s);
         }
     }
-    for (int s = 1; s <= v.m_orderCount; ++s) {
+    for (int s = 1; s <= m_table.m_orderCount; ++s) {
         if (IsKind(s, 'S')) {
             FinishSupport(s);
         }
@@ -56,9 +57,13 @@ void Adjudicator::ResolveOrders() {
     ResolveMoveChains();
 }
 
+void Adjudicator::Tell(std::string message) {
+    m_season.messages.push_back(std::move(message));
+}
+
 void Adjudicator::MarkSucceeded(int k) {
     if (k >= 1 && k <= kMaxOrders) {
-        m_view.m_orderResults[k] = 1;
+        m_board.m_orderResults[k] = 1;
     }
 }
 
@@ -70,25 +75,25 @@ void Adjudicator::ExecuteMove(int k) {
     if (from < 1 || from > kProvinceCount || to < 1 || to > kProvinceCount) {
         return;
     }
-    auto& source = m_view.m_provinces[from];
+    auto& source = m_board.m_provinces[from];
     const int owner = source.unitOwner;
     const int type = source.unitType;
     source.unitOwner = 0;
     source.unitType = kNoUnit;
-    m_view.m_provinces[to].unitOwner = owner;
-    m_view.m_provinces[to].unitType = type;
+    m_board.m_provinces[to].unitOwner = owner;
+    m_board.m_provinces[to].unitType = type;
 }
 
 void Adjudicator::RecordDislodgement(int province, int attackerFrom) {
     // Every dislodgement takes a unit off the board for good, so a board of at most 34 units
     // cannot fill the table; a position beyond that loses the extra records, not memory.
-    if (m_view.m_retreatCount >= kMaxRetreats || province < 1 || province > kProvinceCount) {
+    if (m_board.m_retreatCount >= kMaxRetreats || province < 1 || province > kProvinceCount) {
         return;
     }
-    auto& record = m_view.m_retreats[++m_view.m_retreatCount];
+    auto& record = m_board.m_retreats[++m_board.m_retreatCount];
     record = RetreatRecord{};
-    record.owner = m_view.m_provinces[province].unitOwner;
-    record.unitType = m_view.m_provinces[province].unitType;
+    record.owner = m_board.m_provinces[province].unitOwner;
+    record.unitType = m_board.m_provinces[province].unitType;
     record.province = province;
     record.attackerFrom = attackerFrom;
 }
@@ -97,7 +102,7 @@ bool Adjudicator::EnteredAsHold(int k) const {
     if (k < 1 || k > kMaxOrders) {
         return false;
     }
-    return KindOfOrderLine(m_view.m_orderLines[k]) == OrderKind::kHold;
+    return KindOfOrderLine(m_board.m_orderLines[k]) == OrderKind::kHold;
 }
 
 void Adjudicator::IndexMoves() {
@@ -106,7 +111,7 @@ void Adjudicator::IndexMoves() {
         return IsPendingMove(k) && target >= 0 && target <= kProvinceCount;
     };
     m_movesStart.fill(0);
-    for (int k = 1; k <= m_view.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         if (indexed(k)) {
             ++m_movesStart[static_cast<std::size_t>(Order(k).target) + 1];
         }
@@ -115,7 +120,7 @@ void Adjudicator::IndexMoves() {
         m_movesStart[p] = static_cast<std::uint8_t>(m_movesStart[p] + m_movesStart[p - 1]);
     }
     auto next = m_movesStart;
-    for (int k = 1; k <= m_view.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         if (indexed(k)) {
             m_moves[next[static_cast<std::size_t>(Order(k).target)]++] =
                 static_cast<std::uint8_t>(k);

@@ -1,7 +1,7 @@
 #pragma once
-// The movement adjudication of one season: a fixed sequence of passes over the view's order
-// table, with the order legality checks and the support and convoy decisions that precede the
-// moves. It works on the view's working copy; the view's Adjudicate runs it and then reports.
+// The movement adjudication of one season by the classic rules: a fixed sequence of passes over
+// the season's order table, with the order legality checks and the support and convoy decisions
+// that precede the moves. It changes the season's board; whoever adjudicates then reports.
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "adjudication/bounded_list.h"
-#include "game/envoy_view.h"
+#include "rules/rules.h"
 
 namespace envoy {
 
@@ -20,7 +20,7 @@ using ConvoyPath = BoundedList<int, kMaxOrders + 1>;
 
 class Adjudicator {
 public:
-    explicit Adjudicator(CEnvoyView& view);
+    explicit Adjudicator(MovementSeason& season);
 
     // Everything before the Moves dialog closes: holds, legality, supports, convoys, moves.
     void ResolveOrders();
@@ -57,7 +57,7 @@ public:
     int FindOrderOfUnit(int province) const {
         return province >= 1 && province <= kProvinceCount ? m_orderOfUnit[province] : 0;
     }
-    bool IsAdjacent(int from, int to) const { return m_view.IsAdjacent(from, to); }
+    bool IsAdjacent(int from, int to) const { return m_board.IsAdjacent(from, to); }
     void MarkSucceeded(int k);
     void ExecuteMove(int k);
     void RecordDislodgement(int province, int attackerFrom);
@@ -68,20 +68,20 @@ private:
         bool tie = false;
     };
 
-    OrderRecord& Order(int k) { return m_view.m_orders[k]; }
-    const OrderRecord& Order(int k) const { return m_view.m_orders[k]; }
+    OrderRecord& Order(int k) { return m_table.m_orders[k]; }
+    const OrderRecord& Order(int k) const { return m_table.m_orders[k]; }
     bool IsKind(int k, char kind) const { return k != 0 && Order(k).kind == kind; }
     bool IsPendingMove(int k) const { return IsKind(k, '-'); }
     // Order k was entered or generated as a hold (the fifth character of its text).
     bool EnteredAsHold(int k) const;
     // Defined here: the passes ask them inside their loops over the orders.
     int OwnerAt(int province) const {
-        return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].unitOwner
+        return province >= 1 && province <= kProvinceCount ? m_board.m_provinces[province].unitOwner
                                                            : 0;
     }
     const std::string& AbbrevOf(int province) const {
         static const std::string kNone;
-        return province >= 1 && province <= kProvinceCount ? m_view.m_provinces[province].abbrev
+        return province >= 1 && province <= kProvinceCount ? m_board.m_provinces[province].abbrev
                                                            : kNone;
     }
     // Pending moves into the province, in list order, into `candidates`, cleared first. The
@@ -100,7 +100,12 @@ private:
     Strongest StrongestOf(const OrderList& candidates) const;
     void Bounce(int k);
 
-    CEnvoyView& m_view;
+    // A refused order's message, told once the season is decided.
+    void Tell(std::string message);
+
+    MovementSeason& m_season;
+    GameState& m_board;
+    OrderTable& m_table;
     // FindOrderOfUnit's answers, asked inside loops over the orders: the orders' units never
     // move during adjudication, and holds are the only orders added to the table.
     std::array<int, kProvinceCount + 1> m_orderOfUnit{};
@@ -118,7 +123,7 @@ private:
 template <typename Predicate>
 int Adjudicator::FindPendingMoveInto(int province, Predicate found) const {
     if (province < 0 || province > kProvinceCount) {
-        for (int j = 1; j <= m_view.m_orderCount; ++j) {
+        for (int j = 1; j <= m_table.m_orderCount; ++j) {
             if (Order(j).target == province && IsPendingMove(j) && found(j)) {
                 return j;
             }

@@ -5,7 +5,7 @@
 namespace envoy {
 
 void Adjudicator::ResolveMoveChains() {
-    for (int i = 1; i <= m_view.m_orderCount; ++i) {
+    for (int i = 1; i <= m_table.m_orderCount; ++i) {
         if (IsPendingMove(i)) {
             ResolveMoveChain(i);
         }
@@ -29,7 +29,7 @@ void Adjudicator::ResolveMoveChain(int i) {
         a = k;
         k = FindOrderOfUnit(Order(k).target);
     }
-    for (auto& order : m_view.m_orders) {
+    for (auto& order : m_table.m_orders) {
         order.outcome.visited = false;
     }
 }
@@ -56,8 +56,8 @@ void Adjudicator::ResolvePair(int a, int k) {
 void Adjudicator::SwapUnits(int a, int k) {
     MarkSucceeded(a);
     MarkSucceeded(k);
-    auto& first = m_view.m_provinces[Order(a).unitProvince];
-    auto& second = m_view.m_provinces[Order(k).unitProvince];
+    auto& first = m_board.m_provinces[Order(a).unitProvince];
+    auto& second = m_board.m_provinces[Order(k).unitProvince];
     std::swap(first.unitOwner, second.unitOwner);
     std::swap(first.unitType, second.unitType);
     Order(a).kind = 'H';
@@ -65,7 +65,7 @@ void Adjudicator::SwapUnits(int a, int k) {
 }
 
 void Adjudicator::RotateCycle(int k) {
-    const auto& start = m_view.m_provinces[Order(k).unitProvince];
+    const auto& start = m_board.m_provinces[Order(k).unitProvince];
     const int owner = start.unitOwner;
     const int type = start.unitType;
     int c = k;
@@ -73,7 +73,7 @@ void Adjudicator::RotateCycle(int k) {
     // even when a move from outside the cycle is taken for a predecessor.
     for (;;) {
         int s = 0;
-        for (int j = 1; j <= m_view.m_orderCount && s == 0; ++j) {
+        for (int j = 1; j <= m_table.m_orderCount && s == 0; ++j) {
             if (IsPendingMove(j) && Order(j).target == Order(c).unitProvince) {
                 s = j;
             }
@@ -91,8 +91,8 @@ void Adjudicator::RotateCycle(int k) {
     MarkSucceeded(k);
     const int target = Order(k).target;
     if (target >= 1 && target <= kProvinceCount) {
-        m_view.m_provinces[target].unitOwner = owner;
-        m_view.m_provinces[target].unitType = type;
+        m_board.m_provinces[target].unitOwner = owner;
+        m_board.m_provinces[target].unitType = type;
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace envoy {
 void Adjudicator::AddDefaultHolds() {
-    auto& v = m_view;
+    auto& v = m_board;
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& province = v.m_provinces[p];
         if (province.unitOwner == 0 || FindOrderOfUnit(p) != 0) {
@@ -13,10 +13,10 @@ void Adjudicator::AddDefaultHolds() {
         }
         // A board never holds more units than the table has orders; a damaged game that
         // does leaves its extra units without orders rather than writing past the table.
-        if (v.m_orderCount >= kMaxOrders) {
+        if (m_table.m_orderCount >= kMaxOrders) {
             return;
         }
-        const int n = ++v.m_orderCount;
+        const int n = ++m_table.m_orderCount;
         auto& hold = Order(n);
         hold = OrderRecord{};
         hold.kind = 'H';
@@ -31,8 +31,7 @@ void Adjudicator::AddDefaultHolds() {
 }
 
 void Adjudicator::MarkUnattackedHolds() {
-    auto& v = m_view;
-    for (int k = 1; k <= v.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         if (Order(k).kind != 'H') {
             continue;
         }
@@ -53,7 +52,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
     };
     OrderList candidates;
     int i = 1;
-    while (i <= m_view.m_orderCount) {
+    while (i <= m_table.m_orderCount) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) != 0) {
             ++i;
             continue;
@@ -68,7 +67,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         }
         const auto strongest = StrongestOf(candidates);
         if (strongest.tie) {
-            m_view.m_provinces[target].standoff = 1;
+            m_board.m_provinces[target].standoff = 1;
             std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
             ++i;
             continue;
@@ -80,7 +79,7 @@ void Adjudicator::ResolveMovesIntoEmpty() {
 }
 
 void Adjudicator::BounceHeadToHead() {
-    for (int i = 1; i <= m_view.m_orderCount; ++i) {
+    for (int i = 1; i <= m_table.m_orderCount; ++i) {
         const int k = FindOrderOfUnit(Order(i).target);
         if (!IsPendingMove(k) || Order(k).target != Order(i).unitProvince ||
             Order(i).outcome.convoyed || Order(k).outcome.convoyed) {
@@ -97,7 +96,7 @@ void Adjudicator::BounceHeadToHead() {
 
 void Adjudicator::ResolveContestedProvinces() {
     OrderList candidates;
-    for (int i = 1; i <= m_view.m_orderCount; ++i) {
+    for (int i = 1; i <= m_table.m_orderCount; ++i) {
         if (!IsPendingMove(i) || OwnerAt(Order(i).target) == 0) {
             continue;
         }
@@ -119,7 +118,7 @@ void Adjudicator::ResolveContestedProvince(int i) {
         if (EnteredAsHold(k)) {
             MarkSucceeded(k);
         }
-        m_view.m_provinces[target].standoff = 1;
+        m_board.m_provinces[target].standoff = 1;
         return;
     }
     const int w = strongest.order;
@@ -167,17 +166,17 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 void Adjudicator::ResolveAttacksOnHolders() {
-    auto& v = m_view;
+    auto& v = m_board;
     // The supports given, read once as written (the names, not the provinces their records hold
     // now): this pass moves units but changes no support's line or result.
     BoundedList<OrderLineParts, kMaxOrders> givenSupports;
-    for (int j = 1; j <= v.m_orderCount; ++j) {
+    for (int j = 1; j <= m_table.m_orderCount; ++j) {
         if (v.m_orderResults[j] == 1 && KindOfOrderLine(v.m_orderLines[j]) == OrderKind::kSupport) {
             givenSupports.PushBack(CutOrderLine(v.m_orderLines[j]));
         }
     }
     int i = 1;
-    while (i <= v.m_orderCount) {
+    while (i <= m_table.m_orderCount) {
         const int k = IsPendingMove(i) ? FindOrderOfUnit(Order(i).target) : 0;
         if (!IsKind(k, 'H')) {
             ++i;
@@ -192,7 +191,7 @@ void Adjudicator::ResolveAttacksOnHolders() {
             const std::string_view attacked = AbbrevOf(move.target);
             for (const auto& support : givenSupports) {
                 if (SameName(support.subject, attacker) && SameName(support.target, attacked) &&
-                    OwnerAt(v.FindProvince(support.unit)) == defender) {
+                    OwnerAt(m_season.FindProvince(support.unit)) == defender) {
                     --move.strength;
                 }
             }

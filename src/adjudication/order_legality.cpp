@@ -3,59 +3,59 @@
 namespace envoy {
 
 void Adjudicator::CheckOrderLegality() {
-    auto& v = m_view;
-    for (int k = 1; k <= v.m_orderCount; ++k) {
+    auto& v = m_board;
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         const int u = Order(k).unitProvince;
         if (Order(k).kind == 'C' && !v.m_provinces[u].IsWater()) {
             Order(k).kind = 'H';
-            v.Tell("Unit in " + AbbrevOf(u) + " can not convoy.");
+            Tell("Unit in " + AbbrevOf(u) + " can not convoy.");
         }
     }
-    for (int k = 1; k <= v.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         const int u = Order(k).unitProvince;
         if (Order(k).kind == '-' && !IsAdjacent(u, Order(k).target) &&
             v.m_provinces[u].unitType == kFleet) {
             Order(k).kind = 'H';
-            v.Tell("Fleet in " + AbbrevOf(u) + " can not move to a remote destination.");
+            Tell("Fleet in " + AbbrevOf(u) + " can not move to a remote destination.");
         }
     }
-    for (int k = 1; k <= v.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         if ((Order(k).kind == '-' || Order(k).kind == 'S') &&
             !CheckMoveTarget(Order(k).unitProvince, Order(k).target)) {
             Order(k).kind = 'H';
         }
     }
-    for (int k = 1; k <= v.m_orderCount; ++k) {
+    for (int k = 1; k <= m_table.m_orderCount; ++k) {
         const int u = Order(k).unitProvince;
         if (Order(k).kind == 'S' && !IsAdjacent(u, Order(k).target)) {
             Order(k).kind = 'H';
-            v.Tell("Unit in " + AbbrevOf(u) + " is giving support in a remote destination.");
+            Tell("Unit in " + AbbrevOf(u) + " is giving support in a remote destination.");
         }
     }
 }
 
 bool Adjudicator::CheckMoveTarget(int unitProvince, int target) {
-    auto& v = m_view;
+    auto& v = m_board;
     const auto& abbrev = AbbrevOf(unitProvince);
     // Province 0 (a name that matched nothing) reads as water, as an unused record does.
     const bool targetIsWater =
         target < 1 || target > kProvinceCount || v.m_provinces[target].IsWater();
     if (v.m_provinces[unitProvince].unitType == kArmy) {
         if (targetIsWater) {
-            v.Tell("Army in " + abbrev + " moves or supports an action in a water body.");
+            Tell("Army in " + abbrev + " moves or supports an action in a water body.");
             return false;
         }
         return true;
     }
     if (!IsAdjacent(unitProvince, target)) {
-        v.Tell("Fleet in " + abbrev + " moves or supports an action in a remote destination.");
+        Tell("Fleet in " + abbrev + " moves or supports an action in a remote destination.");
         return false;
     }
     if (!v.m_provinces[unitProvince].IsWater() && !targetIsWater &&
         !v.ShareCoast(unitProvince, target)) {
-        v.Tell("Fleet in " + abbrev +
-               " moves or supports an action\r\nin a dry land that is not situated along the "
-               "coast line.");
+        Tell("Fleet in " + abbrev +
+             " moves or supports an action\r\nin a dry land that is not situated along the "
+             "coast line.");
         return false;
     }
     return true;

@@ -76,7 +76,7 @@ void Adjudicator::CheckConvoyRoute(int m) {
     m_path.Clear();
     m_fleets.Clear();
     m_routedMove = m;
-    for (int f = 1; f <= m_view.m_orderCount; ++f) {
+    for (int f = 1; f <= m_table.m_orderCount; ++f) {
         auto& fleet = Order(f);
         if (fleet.kind == 'C' && fleet.subject == move.unitProvince &&
             fleet.target == move.target) {
@@ -135,7 +135,7 @@ void Adjudicator::RecheckSupport(int s) {
     if (convoyFleet != 0) {
         // The support just counted may now be strong enough to disrupt that fleet.
         Order(convoyFleet).kind = 'C';
-        m_view.m_orderResults[convoyFleet] = 0;
+        m_board.m_orderResults[convoyFleet] = 0;
         ResolveConvoy(convoyFleet);
     }
 }

@@ -14,14 +14,17 @@
 #include "game/entry_mode.h"
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
+#include "game/order_table.h"
 #include "game/platform.h"
 #include "game/province_index.h"
-#include "map/order_overlay.h"
 #include "history/history_step.h"
+#include "map/order_overlay.h"
 #include "map/province_regions.h"
 #include "phases/editor_session.h"
 
 namespace envoy {
+
+class Rules;
 
 // Enabled and checked state of one command at an idle update.
 struct CommandState {
@@ -30,7 +33,7 @@ struct CommandState {
     bool operator==(const CommandState&) const = default;
 };
 
-class CEnvoyView : public GameState {
+class CEnvoyView : public GameState, public OrderTable {
 public:
     CEnvoyView(CEnvoyDoc& document, Platform& platform);
     CEnvoyView(const CEnvoyView&) = delete;
@@ -114,6 +117,8 @@ public:
     bool ConfirmDiscardEnteredOrders();
 
     // --- Adjudication ---
+    // The rules the document's game is played by.
+    const Rules& PlayedRules() const;
     void Adjudicate();
     // Shows the results report and returns its text.
     std::string BuildResultsReport();
@@ -160,8 +165,6 @@ public:
     std::string m_hoverProvince;
     std::string m_buildGroup;
     std::string m_typedKeys;  // letters typed so far toward a province name
-    std::array<OrderRecord, kMaxOrders + 1> m_orders{};
-    int32 m_orderCount = 0;
     int32 m_unitTotal = 0;
     int32 m_buildCommand = 0;
     bool m_supportsEnabled = false;

@@ -7,7 +7,7 @@
 #include "game/envoy_view.h"
 #include "game/order_line.h"
 #include "game/rule_set.h"
-#include "rules/prompt_choices.h"
+#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -171,18 +171,18 @@ void AddHighlight(const CEnvoyView& view, int province, int power,
 // The provinces that the pending prompt's answer may name, in the colour of the power asked:
 // exactly the answers the game's rules accept.
 void AddPromptChoices(const CEnvoyView& view, std::vector<OverlayItem>& items) {
-    const RuleSet rules = GameRules(view.Document());
+    const Rules& rules = view.PlayedRules();
     if (view.m_mode == EntryMode::kGetRetreat && view.m_retreatCount >= 1 &&
         view.m_retreatCount <= kMaxRetreats) {
         const auto& retreat = view.m_retreats[view.m_retreatCount];
-        for (const int p : rules::RetreatOptions(view, rules, retreat)) {
+        for (const int p : rules.RetreatOptions(view, retreat)) {
             AddHighlight(view, p, retreat.owner, items);
         }
     } else if (view.m_mode == EntryMode::kGetBuild && view.m_buildCount >= 1 &&
                view.m_buildCount <= kMaxBuildEntries) {
         const int power = view.m_buildList[view.m_buildCount];
         const int unit = Command::IsFleetButton(view.m_buildCommand) ? kFleet : kArmy;
-        for (const int p : rules::BuildSites(view, rules, power, unit)) {
+        for (const int p : rules.BuildSites(view, power, unit)) {
             AddHighlight(view, p, power, items);
         }
     } else if (view.m_mode == EntryMode::kGetDisband && view.m_disbandCount >= 1 &&

@@ -11,7 +11,7 @@
 #include "game/rule_set.h"
 #include "phases/prompts.h"
 #include "phases/simultaneous_retreats.h"
-#include "rules/prompt_choices.h"
+#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -71,11 +71,11 @@ void CEnvoyView::EnterRetreat() {
         return;
     }
     const RetreatRecord retreat = m_retreats[m_retreatCount];
-    const RuleSet rules = GameRules(Document());
-    const bool simultaneous = rules == RuleSet::kStandard;
+    const Rules& rules = PlayedRules();
+    const bool simultaneous = rules.RetreatsAtOnce();
     const int destination = FindProvince(entry_text::LastThree(m_entryText));
 
-    if (!rules::MayRetreatTo(*this, rules, retreat, destination)) {
+    if (!rules.MayRetreatTo(*this, retreat, destination)) {
         if (!Ask("Illegal Entry. Is this a Disband ?")) {
             m_entryText = prompts::Retreat(*this, retreat);
             NextPhasePrompt();
@@ -169,7 +169,7 @@ void CEnvoyView::EnterBuild() {
     const int power = m_buildList[m_buildCount];
     const int province = FindProvince(entry_text::LastThree(m_entryText));
     const bool fleet = Command::IsFleetButton(m_buildCommand);
-    if (!rules::MayBuildIn(*this, GameRules(Document()), power, fleet ? kFleet : kArmy, province)) {
+    if (!PlayedRules().MayBuildIn(*this, power, fleet ? kFleet : kArmy, province)) {
         if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
             --m_buildCount;
             StoreAndPromptNextPhase();

@@ -13,7 +13,7 @@
 #include "game/entry_mode.h"
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
-#include "rules/prompt_choices.h"
+#include "rules/rules.h"
 
 namespace envoy::testing {
 
@@ -67,10 +67,9 @@ public:
     // An answer to the view's prompt by its game's rules: mostly one the rules accept, now and
     // then a retreat or build given up.
     std::string Answer(const CEnvoyView& view) {
-        const RuleSet rules = GameRules(view.Document());
+        const Rules& rules = view.PlayedRules();
         if (view.m_mode == EntryMode::kGetRetreat) {
-            const auto options =
-                rules::RetreatOptions(view, rules, view.m_retreats[view.m_retreatCount]);
+            const auto options = rules.RetreatOptions(view, view.m_retreats[view.m_retreatCount]);
             // Where an earlier retreat went, when the rules allow it: the units meet there.
             const auto met = std::find_if(options.begin(), options.end(),
                                           [&](int p) { return view.m_retreatArrivals.arrived[p]; });
@@ -82,7 +81,7 @@ public:
         if (view.m_mode == EntryMode::kGetBuild) {
             const int power = view.m_buildList[view.m_buildCount];
             const int unit = Pick(3) == 0 ? kFleet : kArmy;
-            const auto sites = rules::BuildSites(view, rules, power, unit);
+            const auto sites = rules.BuildSites(view, power, unit);
             if (sites.empty() || Pick(8) == 0) {
                 return "none";
             }

@@ -81,59 +81,59 @@ void ReadConvoys(const GameState& board, std::vector<StandardOrder>& orders) {
 // The order table after the legality checks, as the resolver reads it. A move that cannot be
 // carried out as given holds, a move to the unit's own province too; a support of such a move is
 // no support at all (the supporter holds).
-std::vector<StandardOrder> ReadOrders(const CEnvoyView& view) {
+std::vector<StandardOrder> ReadOrders(const GameState& board, const OrderTable& table) {
     std::vector<StandardOrder> orders;
-    orders.reserve(static_cast<std::size_t>(view.m_orderCount));
-    for (int k = 1; k <= view.m_orderCount; ++k) {
-        const auto& record = view.m_orders[k];
+    orders.reserve(static_cast<std::size_t>(table.m_orderCount));
+    for (int k = 1; k <= table.m_orderCount; ++k) {
+        const auto& record = table.m_orders[k];
         StandardOrder order;
         order.province = record.unitProvince;
         order.owner = record.unitOwner;
-        order.unitType = view.m_provinces[record.unitProvince].unitType;
+        order.unitType = board.m_provinces[record.unitProvince].unitType;
         order.kind = KindOf(record.kind);
         order.subject = record.subject;
         order.target = record.target;
         const bool ofMoveInPlace =
             order.kind != OrderKind::kHold && order.kind != OrderKind::kMove &&
-            order.subject == order.target && CutOrderLine(view.m_orderLines[k]).subjectMoves;
+            order.subject == order.target && CutOrderLine(board.m_orderLines[k]).subjectMoves;
         const bool moveInPlace = order.kind == OrderKind::kMove && order.target == order.province;
         const bool fleetOutOfReach = order.kind == OrderKind::kMove && order.unitType != kArmy &&
-                                     !view.IsAdjacent(order.province, order.target);
+                                     !board.IsAdjacent(order.province, order.target);
         if (order.kind == OrderKind::kHold || ofMoveInPlace || moveInPlace || fleetOutOfReach) {
             MakeHold(order);
         }
         orders.push_back(order);
     }
-    ReadConvoys(view, orders);
+    ReadConvoys(board, orders);
     return orders;
 }
 
 }  // namespace
 
-void ResolveOrders(CEnvoyView& view) {
-    view.m_enterEnabled = false;
-    view.m_resetEnabled = false;
-    view.m_orderLineCount = view.m_orderCount;
-    for (auto& order : view.m_orders) {
+void ResolveOrders(MovementSeason& season) {
+    auto& board = season.board;
+    auto& table = season.orders;
+    board.m_orderLineCount = table.m_orderCount;
+    for (auto& order : table.m_orders) {
         order.outcome = {};
     }
-    Adjudicator shared(view);
+    Adjudicator shared(season);
     shared.AddDefaultHolds();
     // Entered holds keep their letter; anything else the checks turn into a hold failed.
-    std::vector<bool> enteredAsHold(static_cast<std::size_t>(view.m_orderCount) + 1, false);
-    for (int k = 1; k <= view.m_orderCount; ++k) {
-        enteredAsHold[static_cast<std::size_t>(k)] = view.m_orders[k].kind == 'H';
+    std::vector<bool> enteredAsHold(static_cast<std::size_t>(table.m_orderCount) + 1, false);
+    for (int k = 1; k <= table.m_orderCount; ++k) {
+        enteredAsHold[static_cast<std::size_t>(k)] = table.m_orders[k].kind == 'H';
     }
     shared.CheckOrderLegality();
 
-    const auto orders = ReadOrders(view);
-    const auto outcome = ResolveSeason(view, orders);
+    const auto orders = ReadOrders(board, table);
+    const auto outcome = ResolveSeason(board, orders);
 
-    for (int k = 1; k <= view.m_orderCount; ++k) {
+    for (int k = 1; k <= table.m_orderCount; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const bool held = orders[i].kind == OrderKind::kHold;
         const bool succeeded = outcome.succeeded[i] && (!held || enteredAsHold[i + 1]);
-        view.m_orderResults[k] = succeeded ? 1 : 0;
+        board.m_orderResults[k] = succeeded ? 1 : 0;
     }
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const int by = outcome.dislodgedBy[i];
@@ -153,7 +153,7 @@ void ResolveOrders(CEnvoyView& view) {
     std::vector<Arrival> arrivals;
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const int from = orders[i].province;
-        auto& source = view.m_provinces[from];
+        auto& source = board.m_provinces[from];
         if (outcome.moved[i]) {
             arrivals.push_back({orders[i].target, source.unitOwner, source.unitType});
         }
@@ -163,16 +163,16 @@ void ResolveOrders(CEnvoyView& view) {
         }
     }
     for (const auto& arrival : arrivals) {
-        view.m_provinces[arrival.province].unitOwner = arrival.owner;
-        view.m_provinces[arrival.province].unitType = arrival.type;
+        board.m_provinces[arrival.province].unitOwner = arrival.owner;
+        board.m_provinces[arrival.province].unitType = arrival.type;
     }
     for (const int p : outcome.standoffs) {
-        view.m_provinces[p].standoff = 1;
+        board.m_provinces[p].standoff = 1;
     }
-    for (int k = 1; k <= view.m_orderCount; ++k) {
+    for (int k = 1; k <= table.m_orderCount; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
-        view.m_orders[k].kind = outcome.dislodgedBy[i] >= 0 ? 'R' : 'H';
-        view.m_orders[k].outcome.convoyed = orders[i].viaConvoy && outcome.moved[i];
+        table.m_orders[k].kind = outcome.dislodgedBy[i] >= 0 ? 'R' : 'H';
+        table.m_orders[k].outcome.convoyed = orders[i].viaConvoy && outcome.moved[i];
     }
 }
 

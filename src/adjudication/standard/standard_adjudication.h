@@ -3,10 +3,10 @@
 // same results out (order results, moved units, dislodgement records, standoffs), so the report
 // and the phases that follow work as they do after the classic passes.
 
-#include "game/envoy_view.h"
+#include "rules/rules.h"
 
 namespace envoy::standard {
 
-void ResolveOrders(CEnvoyView& view);
+void ResolveOrders(MovementSeason& season);
 
 }  // namespace envoy::standard

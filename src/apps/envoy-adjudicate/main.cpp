@@ -23,6 +23,7 @@
 #include "order_lines.h"
 #include "quoting.h"
 #include "repeated_refusals.h"
+#include "rules/rules.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
     envoy::batch::LineReader reader(orders);
     // The standard rules read "Yor - Yor" as the move it says (it holds, and a support of it is
     // void); the classic rules, as the clicks it names (a hold).
-    const bool asWritten = envoy::GameRules(view.Document()) == envoy::RuleSet::kStandard;
+    const bool asWritten = view.PlayedRules().TakesMoveInPlaceAsWritten();
     while (const auto line = reader.Next()) {
         const auto text =
             line->cut ? std::nullopt : envoy::batch::EnteredText(line->text, view, asWritten);
