@@ -2,6 +2,7 @@
 
 #include "game/envoy_view.h"
 #include "game/rule_set.h"
+#include "map/order_overlay.h"
 #include "rules/rules.h"
 
 namespace envoy {

@@ -225,4 +225,16 @@ void CEnvoyDoc::TakeEnteredOrdersFromExtensions() {
     m_enteredOrders = orders ? std::move(*orders) : std::vector<KeptOrder>{};
 }
 
+RuleSet GameRules(const CEnvoyDoc& document) {
+    return ReadRuleSet(document.Extensions());
+}
+
+void SetGameRules(CEnvoyDoc& document, RuleSet rules) {
+    if (GameRules(document) == rules) {
+        return;
+    }
+    WriteRuleSet(document.Extensions(), rules);
+    document.SetModifiedFlag();
+}
+
 }  // namespace envoy

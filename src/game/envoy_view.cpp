@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/command_ids.h"
+#include "map/order_overlay.h"
 
 namespace envoy {
 namespace {

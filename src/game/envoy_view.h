@@ -12,15 +12,15 @@
 #include <string>
 
 #include "game/entry_mode.h"
+#include "game/entry_state.h"
 #include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/order_table.h"
 #include "game/platform.h"
 #include "game/province_index.h"
+#include "game/season_outcome.h"
 #include "history/history_step.h"
-#include "map/order_overlay.h"
 #include "map/province_regions.h"
-#include "phases/editor_session.h"
 
 namespace envoy {
 

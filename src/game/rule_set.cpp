@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/archive.h"
-#include "game/envoy_doc.h"
 
 namespace envoy {
 namespace {
@@ -34,16 +33,6 @@ void WriteRuleSet(ExtensionBlock& block, RuleSet rules) {
     writer.Int(kRuleSectionVersion);
     writer.Int(kStandardCode);
     block.Set(kRuleSetTag, std::move(writer).Bytes());
-}
-
-RuleSet GameRules(const CEnvoyDoc& document) { return ReadRuleSet(document.Extensions()); }
-
-void SetGameRules(CEnvoyDoc& document, RuleSet rules) {
-    if (GameRules(document) == rules) {
-        return;
-    }
-    WriteRuleSet(document.Extensions(), rules);
-    document.SetModifiedFlag();
 }
 
 std::string_view RuleSetName(RuleSet rules) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/season_outcome.h"
 #include "game/types.h"
 #include "map/arrow_geometry.h"
 #include "map/province_regions.h"
@@ -51,15 +52,6 @@ struct OverlayItem {
     std::string text;
     bool operator==(const OverlayItem&) const = default;
 };
-
-// One line of an adjudicated season, kept for display after the season has moved on.
-struct OutcomeLine {
-    std::string text;  // in the entry grammar: "Mar - Spa", "Tri S Vie - Bud", "Vie H"
-    bool succeeded = false;
-    int owner = 0;
-    bool operator==(const OutcomeLine&) const = default;
-};
-using AdjudicationOutcome = std::vector<OutcomeLine>;
 
 // The adjudicated lines of the game's season. `orders` is the view's order table (index 1 on);
 // an owner it no longer knows is read off the board and the dislodged units.

@@ -7,6 +7,7 @@
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
+#include "phases/editor_session.h"
 
 namespace envoy {
 namespace {
