@@ -3,7 +3,7 @@
 file(GLOB ENVOY_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/map/qt/art/*.cpp)
 add_library(envoy_map_art STATIC ${ENVOY_ART_SOURCES})
 target_include_directories(envoy_map_art PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(envoy_map_art PUBLIC envoy_core Qt6::Gui)
+target_link_libraries(envoy_map_art PUBLIC envoy_model Qt6::Gui)
 envoy_set_warnings(envoy_map_art)
 
 add_executable(make_map_pictures ${CMAKE_SOURCE_DIR}/tools/make_map_pictures.cpp)
