@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <utility>
@@ -60,13 +61,17 @@ COrderTextDlg::COrderTextDlg(CEnvoyView& view, QWidget* parent, std::function<vo
     m_input->setPlaceholderText(tr("England:\nF London - North Sea\nA Lvp - Yor\nF Edi - Nwg"));
     m_marks->setSelectionMode(QAbstractItemView::NoSelection);
     m_marks->setFocusPolicy(Qt::NoFocus);
+    // One mark a line, scrolled with the text: both scroll a line at a time.
+    m_marks->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    connect(m_input->verticalScrollBar(), &QScrollBar::valueChanged, m_marks->verticalScrollBar(),
+            &QScrollBar::setValue);
     auto* close = new QPushButton(tr("Close"), this);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_add, QDialogButtonBox::ActionRole);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     auto* panes = new QHBoxLayout;
-    panes->addWidget(m_input, 3);
-    panes->addWidget(m_marks, 2);
+    panes->addWidget(m_input, 1);
+    panes->addWidget(m_marks, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         tr("Orders in Envoy's lines (Par - Bur) or as players write them (A Par - Bur), one a "
@@ -77,7 +82,7 @@ COrderTextDlg::COrderTextDlg(CEnvoyView& view, QWidget* parent, std::function<vo
     connect(m_input, &QPlainTextEdit::textChanged, this, &COrderTextDlg::Check);
     connect(m_add, &QPushButton::clicked, this, &COrderTextDlg::AddOrders);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    resize(720, 420);
+    resize(900, 420);
     Check();
 }
 
@@ -97,20 +102,20 @@ void COrderTextDlg::Check() {
 void COrderTextDlg::AddOrders() {
     const QString text = m_input->toPlainText();
     const auto checked = CheckOrderText(FromQt(text), m_view, GameRules(m_view.Document()));
-    EnterCheckedLines(m_view, checked);
-    // What was entered leaves the text; the refused lines stay under their headers.
+    const auto taken = EnterCheckedLines(m_view, checked);
+    // What was taken leaves the text; the rest stays under its headers, to be put right.
     const QStringList lines = text.split(QLatin1Char('\n'));
     QStringList kept;
-    QString header;  // kept only when a refused line stays below it
-    for (qsizetype i = 0; i < lines.size() && i < static_cast<qsizetype>(checked.size()); ++i) {
-        const auto verdict = checked[static_cast<std::size_t>(i)].verdict;
-        if (verdict == LineVerdict::kHeader) {
-            header = lines[i];
-        } else if (verdict == LineVerdict::kRefused) {
+    QString header;  // kept only when a line stays below it
+    for (std::size_t i = 0; i < checked.size() && i < static_cast<std::size_t>(lines.size()); ++i) {
+        const auto& line = lines[static_cast<qsizetype>(i)];
+        if (checked[i].verdict == LineVerdict::kHeader) {
+            header = line;
+        } else if (checked[i].verdict != LineVerdict::kBlank && !taken[i]) {
             if (!header.isEmpty()) {
                 kept << std::exchange(header, QString());
             }
-            kept << lines[i];
+            kept << line;
         }
     }
     m_input->setPlainText(kept.join(QLatin1Char('\n')));

@@ -147,15 +147,18 @@ std::vector<CheckedLine> CheckOrderText(std::string_view text, const CEnvoyView&
             c.reason = c.read.refusal;
         } else if (c.read.act == LineAct::kHeader) {
             c.verdict = LineVerdict::kHeader;
-            power = c.read.order.power;
         } else {
             CheckAgainstBoard(c, view, rules, ordered);
+        }
+        // A power named before an order starts that power's list, as a header does.
+        if (c.read.Accepted()) {
+            power = c.read.order.power;
         }
     }
     return checked;
 }
 
-int EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedLine>& lines) {
+std::vector<bool> EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedLine>& lines) {
     const auto replacing = std::ranges::count_if(lines, [](const CheckedLine& c) {
         return c.verdict == LineVerdict::kAccepted && c.replaces;
     });
@@ -164,23 +167,26 @@ int EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedLine>& lines) {
                                    (replacing == 1 ? " of these orders replaces an order"
                                                    : " of these orders replace orders") +
                                    " already entered. Replace?");
-    int entered = 0;
-    for (const auto& c : lines) {
+    std::vector<bool> taken(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& c = lines[i];
         if (c.verdict != LineVerdict::kAccepted || (c.replaces && !replace)) {
             continue;
         }
         if (c.replaces) {
             RemoveOrderOf(view, c.read.order.province);
         }
-        entered += Enter(view, FormatOrderLine(c.read.order, view)) ? 1 : 0;
+        taken[i] = Enter(view, FormatOrderLine(c.read.order, view));
     }
-    for (const auto& c : lines) {
-        const int unit = c.read.order.province;
-        if (c.verdict == LineVerdict::kIllegal && OrderNumberOf(view, unit) == 0) {
-            entered += Enter(view, FormatOrderLine({.province = unit}, view)) ? 1 : 0;
+    // An illegal order is taken as its unit's hold, or as nothing beside its power's order.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int unit = lines[i].read.order.province;
+        if (lines[i].verdict == LineVerdict::kIllegal) {
+            taken[i] = OrderNumberOf(view, unit) != 0 ||
+                       Enter(view, FormatOrderLine({.province = unit}, view));
         }
     }
-    return entered;
+    return taken;
 }
 
 std::string OrdersInPlayersNotation(const CEnvoyView& view) {

@@ -30,7 +30,8 @@ struct CheckedLine {
     bool replaces = false;  // accepted for a unit that already has an order
 };
 
-// Each line of the text, checked in order (a header holds for the lines below it). The game
+// Each line of the text, checked in order (a header, or a power named before an order, holds
+// for the lines below it). The game
 // must be in its movement phase: in any other every order line is refused.
 std::vector<CheckedLine> CheckOrderText(std::string_view text, const CEnvoyView& view,
                                         RuleSet rules);
@@ -44,8 +45,9 @@ std::vector<std::string_view> TextLines(std::string_view text);
 
 // Enters the accepted lines. When some replace orders already entered, asks once whether to
 // replace them; No enters only the others. Then the illegal orders: their units hold, unless
-// their own power ordered them. Returns how many orders were entered.
-int EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedLine>& lines);
+// their own power ordered them. For each line, whether it was taken (entered, or settled as a
+// hold); the refused lines and the replacements declined were not.
+std::vector<bool> EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedLine>& lines);
 
 // The season's entered orders in the players' notation, each power's under its header, as the
 // Copy Orders command puts them on the clipboard, a line break after each line.

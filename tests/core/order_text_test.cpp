@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -41,7 +42,7 @@ TEST(OrderText, AMailedSeasonIsCheckedLineByLineAndAdjudicatesAsClicked) {
     EXPECT_EQ(checked[0].verdict, kBlank);
     EXPECT_EQ(checked[1].verdict, kHeader);
     EXPECT_EQ(checked[2].verdict, kAccepted);
-    EXPECT_EQ(EnterCheckedLines(pasted.view, checked), 21);
+    EXPECT_EQ(std::ranges::count(EnterCheckedLines(pasted.view, checked), true), 21);
     EXPECT_EQ(pasted.platform.unansweredQuestions, 0);
 
     testing::ViewFixture clicked;
@@ -73,6 +74,8 @@ TEST(OrderText, LinesTheBoardCannotTakeSayWhy) {
          "gives the unit in Par a second order"},
         {RuleSet::kClassic, "England: A Par H", kRefused,
          "the unit in Par is France's, not England's"},
+        {RuleSet::kClassic, "England: F Lon - Nth\nA Par H", kRefused,
+         "the unit in Par is France's, not England's"},
         {RuleSet::kStandard, "England:\nA Par H", kIllegal,
          "the unit in Par is France's, not England's: it holds"},
         {RuleSet::kClassic, "A Ber R Pru", kRefused,
@@ -97,7 +100,8 @@ TEST(OrderText, AForeignOrderLeavesTheUnitItsOwnOrderOrAHold) {
     testing::ViewFixture f;
     const auto checked = CheckOrderText("England:\nA Par - Pic\nA Mar - Pie\nFrance:\nA Mar - Spa",
                                         f.view, RuleSet::kStandard);
-    EXPECT_EQ(EnterCheckedLines(f.view, checked), 2);
+    EXPECT_EQ(EnterCheckedLines(f.view, checked),
+              (std::vector<bool>{false, true, true, false, true}));
     EXPECT_EQ(std::vector(f.view.m_orderLines.begin() + 1, f.view.m_orderLines.begin() + 3),
               (std::vector<std::string>{"Mar - Spa", "Par H"}));
 }
@@ -113,7 +117,7 @@ TEST(OrderText, OrdersForUnitsAlreadyOrderedReplaceThemAfterOneQuestion) {
         const auto checked =
             CheckOrderText("A Par - Pic\nA Mar - Spa\nA Mun - Ruh", f.view, RuleSet::kClassic);
         EXPECT_TRUE(checked[0].replaces && checked[1].replaces && !checked[2].replaces);
-        EXPECT_EQ(EnterCheckedLines(f.view, checked), yes ? 3 : 1);
+        EXPECT_EQ(EnterCheckedLines(f.view, checked), (std::vector<bool>{yes, yes, true}));
         EXPECT_EQ(f.platform.MessageTexts(),
                   std::vector<std::string>{"2 of these orders replace orders already entered. "
                                            "Replace?"});

@@ -124,8 +124,8 @@ ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state
     if (!line.Accepted()) {
         return {kNotAnOrder, {}, line.refusal, 0};
     }
+    m_power = line.order.power;  // a power named before an order starts its list too
     if (line.act == LineAct::kHeader) {
-        m_power = line.order.power;
         return {kHeader, {}, {}, 0};
     }
     if (line.act != LineAct::kOrder) {
