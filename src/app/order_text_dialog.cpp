@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "app/qt_text.h"
 #include "entry/order_text.h"
@@ -103,20 +102,20 @@ void COrderTextDlg::AddOrders() {
     const QString text = m_input->toPlainText();
     const auto checked = CheckOrderText(FromQt(text), m_view, GameRules(m_view.Document()));
     const auto taken = EnterCheckedLines(m_view, checked);
-    // What was taken leaves the text; the rest stays under its headers, to be put right.
+    // What was taken leaves the text; the rest stays, each under the power it was read for.
     const QStringList lines = text.split(QLatin1Char('\n'));
     QStringList kept;
-    QString header;  // kept only when a line stays below it
+    int power = 0;  // of the last header kept
     for (std::size_t i = 0; i < checked.size() && i < static_cast<std::size_t>(lines.size()); ++i) {
-        const auto& line = lines[static_cast<qsizetype>(i)];
-        if (checked[i].verdict == LineVerdict::kHeader) {
-            header = line;
-        } else if (checked[i].verdict != LineVerdict::kBlank && !taken[i]) {
-            if (!header.isEmpty()) {
-                kept << std::exchange(header, QString());
-            }
-            kept << line;
+        const auto verdict = checked[i].verdict;
+        if (verdict == LineVerdict::kHeader || verdict == LineVerdict::kBlank || taken[i]) {
+            continue;
         }
+        if (const int of = checked[i].read.order.power; of != 0 && of != power) {
+            kept << ToQt(FormatPowerHeader(of, m_view));
+            power = of;
+        }
+        kept << lines[static_cast<qsizetype>(i)];
     }
     m_input->setPlainText(kept.join(QLatin1Char('\n')));
     if (m_entered) {

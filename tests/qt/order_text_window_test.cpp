@@ -88,6 +88,17 @@ private slots:
         QVERIFY(pasted.second == clicked.second);
     }
 
+    // A line left behind keeps the power it was read for, though the line that named it went.
+    void linesLeftStayUnderTheirPower() {
+        Frame().Action(qt::kOrdersAsText)->trigger();
+        qt::COrderTextDlg* dialog = Frame().OrderTextDialog();
+        dialog->Input()->setPlainText(QStringLiteral("England: F Lon - Nth\nA Par H\nF Edi H"));
+        QTest::mouseClick(dialog->AddButton(), Qt::LeftButton);
+        Idle();
+        QCOMPARE(dialog->Input()->toPlainText(), QStringLiteral("England:\nA Par H"));
+        QCOMPARE(View().m_orderCount, 2);
+    }
+
     void copyOrdersPutsThemOnTheClipboardByPower() {
         QVERIFY(ClickProvince(Frame(), "Lon"));
         QVERIFY(ClickProvince(Frame(), "Nth"));
