@@ -15,6 +15,8 @@ inline constexpr int kFileExportPicture = 59502;
 inline constexpr int kViewOwnerColours = 59503;
 inline constexpr int kFilePrintColours = 59504;
 inline constexpr int kViewPowers = 59505;
+inline constexpr int kOrdersAsText = 59506;
+inline constexpr int kEditCopyOrders = 59507;
 inline constexpr int kFirstRecentFile = 57616;
 inline constexpr int kRecentFileCount = 8;
 

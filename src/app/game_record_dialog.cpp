@@ -144,7 +144,7 @@ void CGameRecordDlg::SaveRecordAs() {
 }
 
 bool CGameRecordDlg::SaveRecord(const QString& path) {
-    const std::string text = RecordText(m_view.Document().History());
+    const std::string text = RecordText(m_view.Document().History(), m_view.Document());
     if (WriteFileAtomically(FromQtFileName(path),
                             std::vector<std::uint8_t>(text.begin(), text.end()))) {
         RememberFolder(path);

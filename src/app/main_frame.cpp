@@ -195,6 +195,7 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(C::kExit));
 
+    menuBar()->addMenu(tr("&Edit"))->addAction(Action(kEditCopyOrders));
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int id : {kViewToolBar, kViewStatusBar, C::kBuildBar, kViewPowers, kViewShowOrders,
                    kViewOwnerColours}) {
@@ -213,6 +214,7 @@ void CMainFrame::CreateMenus() {
     actions->addSeparator();
     actions->addAction(Action(C::kResults));
     actions->addAction(Action(C::kGameRecord));
+    actions->addAction(Action(kOrdersAsText));
     actions->addSeparator();
     actions->addAction(Action(C::kFastEntry));
     actions->addSeparator();
@@ -380,6 +382,7 @@ void CMainFrame::OnCommand(int id) {
             break;
         }
         default:
+            OnOrderTextCommand(id);
             break;
     }
     UpdateCommandStates();

@@ -29,6 +29,7 @@ namespace envoy::qt {
 
 class CBuildBar;
 class CGameRecordDlg;
+class COrderTextDlg;
 class CMapView;
 class CPowersPanel;
 class QtPlatform;
@@ -95,6 +96,8 @@ public:
     }
     // The Game Record window while it is open.
     CGameRecordDlg* RecordDialog() const;
+    // The Enter Orders as Text window once it was opened.
+    COrderTextDlg* OrderTextDialog() const { return m_orderTextDialog; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,8 @@ private:
     void RefreshRecentFileMenu();
     void UpdateHistoryTips();
     void ShowGameRecord();
+    // Enter Orders as Text and Copy Orders; nothing for another command.
+    void OnOrderTextCommand(int id);
 
     void FileNew();
     void FileOpen();
@@ -161,6 +166,7 @@ private:
     std::function<QString(const QString&)> m_chooseRecordFile;
     std::function<QString(const QString&)> m_choosePictureFile;
     CGameRecordDlg* m_recordDialog = nullptr;
+    COrderTextDlg* m_orderTextDialog = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     RulesMenu* m_rulesMenu = nullptr;

@@ -1,5 +1,8 @@
 #include "history/history_record.h"
 
+#include "game/order_line.h"
+#include "game/players_notation.h"
+#include "game/position.h"
 #include "history/step_description.h"
 
 namespace envoy {
@@ -11,10 +14,20 @@ std::string Heading(const std::string& season) {
     return season + kNewLine + std::string(season.size(), '=') + kNewLine;
 }
 
-std::string AdjudicationText(const HistoryStep& step) {
+// An order line of the season in the players' notation; as it was entered when the position
+// before it cannot be read.
+std::string PlayersOrder(const std::string& line, const std::optional<GameState>& before) {
+    if (!before) {
+        return line;
+    }
+    const auto reading = ReadOrderLine(line, *before);
+    return reading.Accepted() ? FormatPlayersOrder(reading.order, *before) : line;
+}
+
+std::string AdjudicationText(const HistoryStep& step, const std::optional<GameState>& before) {
     std::string text = std::string("Orders:") + kNewLine;
     for (const auto& line : step.orders) {
-        text += "  " + line + kNewLine;
+        text += "  " + PlayersOrder(line, before) + kNewLine;
     }
     if (step.orders.empty()) {
         text += std::string("  (none)") + kNewLine;
@@ -24,22 +37,24 @@ std::string AdjudicationText(const HistoryStep& step) {
 
 }  // namespace
 
-std::string RecordText(const GameHistory& history) {
+std::string RecordText(const GameHistory& history, const GameState& map) {
     std::string text;
     const std::string* season = nullptr;
+    int position = 0;  // before the step
     for (const auto& step : history.Steps()) {
         if (season == nullptr || *season != step.season) {
             text += (season == nullptr ? "" : kNewLine) + Heading(step.season);
             season = &step.season;
         }
         if (step.kind == StepKind::Adjudication) {
-            text += AdjudicationText(step);
+            text += AdjudicationText(step, ReadPosition(history.PositionAt(position), map));
         } else {
             text += step.what + kNewLine;
         }
         if (!step.advancedTo.empty()) {
             text += step.advancedTo + " begins" + kNewLine;
         }
+        ++position;
     }
     if (history.Empty()) {
         text = std::string("No steps have been taken in this game.") + kNewLine;

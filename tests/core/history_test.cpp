@@ -190,14 +190,15 @@ TEST_F(History, ACommittedPositionIsAStepAndTheEditorHasNoBack) {
 
 TEST_F(History, TheRecordListsOrdersAndReportsSeasonBySeason) {
     PlayYear();
-    const auto text = RecordText(H());
-    EXPECT_EQ(text.rfind("Spring 1901\r\n===========\r\nOrders:\r\n  Vie - Gal\r\n", 0), 0u);
+    const auto text = RecordText(H(), f.doc);
+    EXPECT_EQ(text.rfind("Spring 1901\r\n===========\r\nOrders:\r\n  A Vie - Gal\r\n", 0), 0u);
     EXPECT_NE(text.find("\r\nResults:\r\nTurkey:"), std::string::npos);
-    EXPECT_NE(text.find("\r\nFall 1901\r\n=========\r\nOrders:\r\n  Ser H\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nFall 1901\r\n=========\r\nOrders:\r\n  A Ser H\r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Russia: F Rum retreats to Sev\r\nAustria built A "), std::string::npos);
     EXPECT_NE(text.find("\r\nRussia built F StP/nc\r\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 20), "Spring 1902 begins\r\n");
-    EXPECT_EQ(RecordText(GameHistory{}), "No steps have been taken in this game.\r\n");
+    EXPECT_EQ(RecordText(GameHistory{}, f.doc), "No steps have been taken in this game.\r\n");
 }
 
 TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {

@@ -152,7 +152,8 @@ private slots:
         QTest::mouseClick(record->SaveButton(), Qt::LeftButton);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith("Spring 1901\r\n===========\r\nOrders:\r\n  Vie - Gal\r\n"));
+        QVERIFY(file.readAll().startsWith(
+            "Spring 1901\r\n===========\r\nOrders:\r\n  A Vie - Gal\r\n"));
 
         // Forward with the record open: the record shows the step it has gone to.
         Key("Ctrl+Y");

@@ -55,7 +55,7 @@ private slots:
 
     void menusHaveTheirTextsAndOrder() {
         QCOMPARE(ActionTexts(Frame().menuBar()->actions()),
-                 QStringList({"&File", "&View", "&Actions", "&Help"}));
+                 QStringList({"&File", "&Edit", "&View", "&Actions", "&Help"}));
         const auto menu = [this](int index) {
             return Frame().menuBar()->actions()[index]->menu()->actions();
         };
@@ -65,15 +65,16 @@ private slots:
                                     "Save &As...", "&Print...", "Print o&rders",
                                     "Print owners' co&lours", "Print Pre&view",
                                     "&Export Picture...", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menu(1)),
+        QCOMPARE(ActionTexts(menu(1)), QStringList({"&Copy Orders"}));
+        QCOMPARE(ActionTexts(menu(2)),
                  QStringList({"&Toolbar", "&Status Bar", "&Build Bar", "&Powers", "Show &Orders",
                               "&Colour by Owner", "-", "Zoom &In", "Zoom &Out", "&Actual Size",
                               "&Fit to Window"}));
-        QCOMPARE(ActionTexts(menu(2)),
-                 QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
-                              "-", "Resu&lts", "&Game Record", "-", "Fast Entr&y", "-",
-                              "R&ules"}));
         QCOMPARE(ActionTexts(menu(3)),
+                 QStringList({"&Supports", "&Convoys", "&Enter", "&Reset", "-", "&Back", "&Forward",
+                              "-", "Resu&lts", "&Game Record", "Enter Orders as &Text\u2026", "-",
+                              "Fast Entr&y", "-", "R&ules"}));
+        QCOMPARE(ActionTexts(menu(4)),
                  QStringList({"&Help ...", "&Rules...", "-", "&About Envoy..."}));
 
         const std::pair<int, const char*> accelerators[] = {{C::kNew, "Ctrl+N"},

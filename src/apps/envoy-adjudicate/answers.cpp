@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/command_ids.h"
+#include "game/players_notation.h"
 #include "order_lines.h"
 #include "quoting.h"
 
@@ -76,6 +77,39 @@ std::optional<ParsedAnswer> Parse(std::string_view text, const GameState& game) 
     }
     answer.coastButton = CoastButton(province, text.substr(kAbbrevLength + 1));
     return answer.coastButton ? std::optional(answer) : std::nullopt;
+}
+
+// An answer in the players' notation as the answer it stands for: "A Ber R Pru" and
+// "A Ber - Pru" as "Pru", "Build F StP/nc" as "F StP/nc", "Disband F Tri" as "Tri" (or
+// "disband" when a retreat is asked), "Waive" as "none"; a header as nothing at all. Any other
+// text is the answer as it is.
+std::optional<std::string> AnswerOfPlayersLine(const std::string& text, const CEnvoyView& view) {
+    if (!LooksLikePlayersLine(text, view)) {
+        return text;
+    }
+    const auto line = ReadPlayersLine(text, view);
+    const Order& order = line.order;
+    const auto province = [&view](int p, Coast coast) { return FormatProvince(p, coast, view); };
+    const bool retreating = view.m_mode == EntryMode::kGetRetreat;
+    switch (line.Accepted() ? line.act : LineAct::kOrder) {
+        case LineAct::kHeader:
+            return std::nullopt;
+        case LineAct::kWaive:
+            return "none";
+        case LineAct::kBuild:
+            return std::string(order.unitType == kFleet  ? "F "
+                               : order.unitType == kArmy ? "A "
+                                                         : "") +
+                   province(order.province, order.targetCoast);
+        case LineAct::kDisband:
+            return retreating ? "disband" : province(order.province, Coast::kNone);
+        case LineAct::kRetreat:
+            return province(order.target, order.targetCoast);
+        case LineAct::kOrder:
+            break;
+    }
+    const bool move = line.Accepted() && order.kind == OrderKind::kMove && retreating;
+    return move ? province(order.target, order.targetCoast) : text;
 }
 
 bool Fits(const ParsedAnswer& answer, std::string_view mode, std::string_view text) {
@@ -169,13 +203,17 @@ bool EnterAnswers(CEnvoyView& view, BatchPlatform& platform, const std::vector<A
                             view.m_caption + ": " + Quote(answer.text, answer.cut));
             return false;
         }
-        const auto parsed = answer.cut ? std::nullopt : Parse(answer.text, view);
+        const auto meant = AnswerOfPlayersLine(answer.text, view);
+        if (!meant) {
+            continue;
+        }
+        const auto parsed = answer.cut ? std::nullopt : Parse(*meant, view);
         if (!parsed) {
             platform.Report(answer.origin + " names no province or coast of the map: " +
                             Quote(answer.text, answer.cut));
             return false;
         }
-        if (!Fits(*parsed, view.m_mode, answer.text)) {
+        if (!Fits(*parsed, view.m_mode, *meant)) {
             platform.Report(answer.origin + " does not fit \"" +
                             WithoutTrailingBlanks(view.m_entryText) + "\": " + Quote(answer.text));
             return false;

@@ -23,6 +23,7 @@ std::variant<Arguments, UsageError> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     std::vector<std::string> files;
     bool answersFileNamed = false;
+    bool formatNamed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -42,6 +43,14 @@ std::variant<Arguments, UsageError> ParseArguments(int argc, char** argv) {
                 return UsageError{"--rules " + Quote(value) +
                                   ": no such rules; the rules are classic and standard"};
             }
+        } else if (argument == "--format" && hasValue && !formatNamed) {
+            formatNamed = true;
+            const std::string_view value = argv[++i];
+            if (value != "envoy" && value != "players") {
+                return UsageError{"--format " + Quote(value) +
+                                  ": no such format; the formats are envoy and players"};
+            }
+            arguments.playersFormat = value == "players";
         } else if (argument.starts_with("-") || files.size() == 2) {
             return UsageError{};
         } else {

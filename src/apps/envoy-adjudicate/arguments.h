@@ -30,6 +30,7 @@ struct Arguments {
     std::vector<AnswerSource> answers;
     bool record = false;  // print the game's record instead
     std::optional<RuleSet> rules;  // overrides the rule set the game was saved with
+    bool playersFormat = false;    // the results report's orders in the players' notation
 };
 
 // A command line that is not one of the usage forms, and why when the usage alone does not

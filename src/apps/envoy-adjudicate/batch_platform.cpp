@@ -1,5 +1,7 @@
 #include "batch_platform.h"
 
+#include "game/report_notation.h"
+
 namespace envoy::batch {
 
 bool BatchMovesDialog::SetSelection(int line) {
@@ -51,7 +53,9 @@ void BatchPlatform::Report(const std::string& text) {
     m_err << OneLine(text) << '\n' << std::flush;
 }
 
-void BatchPlatform::ShowTextWindow(const std::string&, const std::string& text) {
+void BatchPlatform::ShowTextWindow(const std::string&, const std::string& shown) {
+    const std::string text =
+        m_playersBefore ? ReportInPlayersNotation(shown, *m_playersBefore) : shown;
     m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
     m_out.flush();
 }

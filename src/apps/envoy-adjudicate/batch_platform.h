@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "game/platform.h"
 #include "repeated_refusals.h"
 
@@ -71,6 +72,9 @@ public:
     void AnswerNextCoast(int button) { m_nextCoast = button; }
     // Whether an answer laid ready was not asked for, and drops it.
     bool DropUnaskedCoast();
+    // The text windows shown from now on (the results report) have their order lines in the
+    // players' notation, the units' types read from `before`.
+    void WriteOrdersAsPlayers(const GameState& before) { m_playersBefore = before; }
 
 private:
     std::ostream& m_out;
@@ -78,6 +82,7 @@ private:
     bool m_buildBarVisible = false;
     bool m_nextQuestionYes = false;
     std::optional<int> m_nextCoast;
+    std::optional<GameState> m_playersBefore;
     RepeatedRefusals* m_refusals = nullptr;
     std::unique_ptr<BatchMovesDialog> m_movesDialog;
     std::unique_ptr<BatchBuildGameDialog> m_buildGameDialog;

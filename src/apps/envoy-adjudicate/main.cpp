@@ -18,6 +18,7 @@
 #include "game/envoy_doc.h"
 #include "game/envoy_view.h"
 #include "game/left_out.h"
+#include "game/order_line.h"
 #include "game/rule_set.h"
 #include "history/history_record.h"
 #include "order_lines.h"
@@ -33,7 +34,8 @@ constexpr int kDone = 0;
 constexpr int kGameRefused = 1;
 constexpr int kWrongUsage = 2;
 
-constexpr const char* kNotAnOrder = "not an order";
+constexpr const char* kNotAnOrderReason = "not an order";
+constexpr const char* kForeignUnitReason = "an order for another power's unit";
 
 // Orders and answers come from a file or a pipe; a folder or a device never ends a line.
 bool IsTextSource(const std::string& path) {
@@ -53,28 +55,56 @@ int CannotBeRead(const std::string& name) {
     return kWrongUsage;
 }
 
+// Says why a line was left out, the first few times for each reason.
+void LeaveOut(envoy::batch::BatchPlatform& platform, envoy::batch::RepeatedRefusals& refusals,
+              const envoy::batch::OrderLine& line, const envoy::batch::ReadOrder& read) {
+    using enum envoy::batch::ReadOrder::Kind;
+    const bool foreign = read.kind == kForeign;
+    if (!refusals.Show(foreign ? kForeignUnitReason : kNotAnOrderReason)) {
+        return;
+    }
+    const std::string reason = read.reason.empty() ? "" : " (" + read.reason + ")";
+    platform.Report("Line " + std::to_string(line.lineNumber) +
+                    (foreign ? " is illegal, and its unit holds unless its own power orders it"
+                             : " is not an order and was left out") +
+                    reason + ": " + envoy::batch::Quote(line.text, line.cut));
+}
+
 // Enters each order line as it is read. False when the input cannot be read to its end.
 bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
                  std::istream& orders) {
+    using enum envoy::batch::ReadOrder::Kind;
     envoy::batch::RepeatedRefusals refusals;
     platform.CountRepeats(&refusals);
     envoy::batch::LineReader reader(orders);
+    envoy::batch::OrdersFileReader notation;
     // The standard rules read "Yor - Yor" as the move it says (it holds, and a support of it is
     // void); the classic rules, as the clicks it names (a hold).
     const bool asWritten = view.PlayedRules().TakesMoveInPlaceAsWritten();
+    const bool standard = envoy::GameRules(view.Document()) == envoy::RuleSet::kStandard;
+    std::vector<int> foreignUnits;
     while (const auto line = reader.Next()) {
-        const auto text =
-            line->cut ? std::nullopt : envoy::batch::EnteredText(line->text, view, asWritten);
-        if (!text) {
-            if (refusals.Show(kNotAnOrder)) {
-                platform.Report("Line " + std::to_string(line->lineNumber) +
-                                " is not an order and was left out: " +
-                                envoy::batch::Quote(line->text, line->cut));
-            }
-            continue;
+        const auto read = line->cut ? envoy::batch::ReadOrder{}
+                                    : notation.Read(line->text, view, asWritten, standard);
+        if (read.kind == kOrder) {
+            view.m_entryText = read.text;
+            view.AddMoveOrder();
+        } else if (read.kind != kHeader) {
+            LeaveOut(platform, refusals, *line, read);
         }
-        view.m_entryText = *text;
-        view.AddMoveOrder();
+        if (read.kind == kForeign) {
+            foreignUnits.push_back(read.unit);
+        }
+    }
+    // An order for another power's unit is no order of it: the unit holds unless its own
+    // power ordered it, wherever in the file that came.
+    for (const int unit : foreignUnits) {
+        const auto first = view.m_orders.begin() + 1;
+        if (std::none_of(first, first + view.m_orderCount,
+                         [unit](const envoy::OrderRecord& o) { return o.unitProvince == unit; })) {
+            view.m_entryText = envoy::FormatOrderLine({.province = unit}, view);
+            view.AddMoveOrder();
+        }
     }
     platform.CountRepeats(nullptr);
     for (const auto& summary : refusals.Summary()) {
@@ -86,11 +116,15 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
 // Enters the order lines of the file, or of standard input when none is named, adjudicates
 // them and prints the results report: the exit status.
 int AdjudicateOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
-                     const std::optional<std::string>& ordersName, std::istream& ordersFile) {
+                     const envoy::batch::Arguments& arguments, std::istream& ordersFile) {
+    const auto& ordersName = arguments.orders;
     // Standard input hides its read errors from the stream; its C file keeps them.
     if (!EnterOrders(view, platform, ordersName ? ordersFile : std::cin) ||
         (!ordersName && std::ferror(stdin))) {
         return CannotBeRead(ordersName.value_or("standard input"));
+    }
+    if (arguments.playersFormat) {
+        platform.WriteOrdersAsPlayers(view);
     }
     view.Adjudicate();
     // A report that reached no one must not pass for a season adjudicated.
@@ -216,7 +250,7 @@ int main(int argc, char** argv) {
         platform.Report(notice);
     }
     if (arguments->record) {
-        if (!(std::cout << envoy::RecordText(doc.History()) << std::flush)) {
+        if (!(std::cout << envoy::RecordText(doc.History(), doc) << std::flush)) {
             platform.Report("The record cannot be written.");
             return kGameRefused;
         }
@@ -245,7 +279,7 @@ int main(int argc, char** argv) {
         return kGameRefused;
     }
     if (!answering) {
-        if (const int status = AdjudicateOrders(view, platform, arguments->orders, ordersFile);
+        if (const int status = AdjudicateOrders(view, platform, *arguments, ordersFile);
             status != kDone) {
             return status;
         }

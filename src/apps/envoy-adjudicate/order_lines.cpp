@@ -3,7 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "entry/order_text.h"
 #include "game/order_line.h"
+#include "game/players_notation.h"
 
 namespace envoy::batch {
 namespace {
@@ -108,6 +110,32 @@ std::optional<std::string> EnteredText(const std::string& text, const GameState&
         return std::nullopt;
     }
     return asWritten ? text : FormatOrderLine(AsClicked(reading.order), state);
+}
+
+ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state, bool asWritten,
+                                 bool standard) {
+    using enum ReadOrder::Kind;
+    m_players = m_players || LooksLikePlayersLine(text, state);
+    if (!m_players) {
+        const auto entered = EnteredText(text, state, asWritten);
+        return entered ? ReadOrder{kOrder, *entered, {}, 0} : ReadOrder{};
+    }
+    const auto line = ReadPlayersLine(text, state, m_power);
+    if (!line.Accepted()) {
+        return {kNotAnOrder, {}, line.refusal, 0};
+    }
+    m_power = line.order.power;  // a power named before an order starts its list too
+    if (line.act == LineAct::kHeader) {
+        return {kHeader, {}, {}, 0};
+    }
+    if (line.act != LineAct::kOrder) {
+        return {kNotAnOrder, {}, "not a hold, move, support or convoy", 0};
+    }
+    if (auto foreign = ForeignUnitReason(line.order, state); !foreign.empty()) {
+        return {standard ? kForeign : kNotAnOrder, {}, std::move(foreign), line.order.province};
+    }
+    const Order order = asWritten ? line.order : AsClicked(line.order);
+    return {kOrder, FormatOrderLine(order, state), {}, 0};
 }
 
 }  // namespace envoy::batch

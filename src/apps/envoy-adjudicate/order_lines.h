@@ -54,4 +54,26 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
 std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
                                        bool asWritten);
 
+// What a line of an orders file asks for, in either notation. A line is read in the players'
+// notation from the first power header on, or when it plainly is one ("A Par - Bur",
+// "England: F Lon - Nth", "Build A Par"); any other line in Envoy's format, exactly.
+struct ReadOrder {
+    enum class Kind { kOrder, kHeader, kNotAnOrder, kForeign };
+    Kind kind = Kind::kNotAnOrder;
+    std::string text;    // kOrder: the line to enter, in Envoy's format
+    std::string reason;  // why the players' notation refused it, or whose unit it is
+    int unit = 0;        // kForeign: the province of the unit ordered
+};
+
+class OrdersFileReader {
+public:
+    // `standard`: an order for another power's unit is an illegal order (kForeign), not one
+    // refused (kNotAnOrder with its reason).
+    ReadOrder Read(const std::string& text, const GameState& state, bool asWritten, bool standard);
+
+private:
+    int m_power = 0;  // of the last header
+    bool m_players = false;
+};
+
 }  // namespace envoy::batch

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "entry/order_text.h"
+#include "fakes/fixtures.h"
+
+namespace envoy {
+namespace {
+
+using enum LineVerdict;
+
+// A game master's Spring 1901 as the powers mailed it: headers, full names, a coast, a convoy
+// asked for, one misspelt province and one order for another power's unit. The batch tool's
+// case of the same name reads it too.
+std::string MailedSeason() {
+    std::ifstream file(ENVOY_TEST_DATA_DIR "/adjudicate/players_season.orders", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The same orders, as clicks enter them.
+const char* const kClickedSeason[] = {
+    "Vie - Gal", "Tri - Alb", "Bud - Ser", "Lon - Nth", "Edi - Nrg", "Liv - Yor", "Bre - MAt",
+    "Par - Bur", "Mar - Spa", "Kie - Den", "Ber - Kie", "Nap - Ion", "Rom - Apu", "Ven H",
+    "StP - Bot", "Mos - Ukr", "War - Gal", "Sev - Bla", "Ank - Bla", "Con - Bul", "Smy - Arm",
+};
+
+TEST(OrderText, AMailedSeasonIsCheckedLineByLineAndAdjudicatesAsClicked) {
+    testing::ViewFixture pasted;
+    const auto checked = CheckOrderText(MailedSeason(), pasted.view, RuleSet::kClassic);
+    ASSERT_EQ(checked.size(), 31u);
+    std::vector<std::string> refusals;
+    for (const auto& c : checked) {
+        if (c.verdict == kRefused) {
+            refusals.push_back(c.reason);
+        }
+    }
+    EXPECT_EQ(refusals, (std::vector<std::string>{"names no province: Rurh",
+                                                  "the unit in Vie is Austria's, not Germany's"}));
+    EXPECT_EQ(checked[0].verdict, kBlank);
+    EXPECT_EQ(checked[1].verdict, kHeader);
+    EXPECT_EQ(checked[2].verdict, kAccepted);
+    EXPECT_EQ(std::ranges::count(EnterCheckedLines(pasted.view, checked), true), 21);
+    EXPECT_EQ(pasted.platform.unansweredQuestions, 0);
+
+    testing::ViewFixture clicked;
+    for (const char* order : kClickedSeason) {
+        ASSERT_TRUE(clicked.Order(order)) << order;
+    }
+    EXPECT_EQ(
+        std::vector(pasted.view.m_orderLines.begin() + 1, pasted.view.m_orderLines.begin() + 22),
+        std::vector(clicked.view.m_orderLines.begin() + 1, clicked.view.m_orderLines.begin() + 22));
+    pasted.view.Adjudicate();
+    clicked.view.Adjudicate();
+    EXPECT_EQ(pasted.platform.textWindows.back().text, clicked.platform.textWindows.back().text);
+    EXPECT_EQ(static_cast<const GameState&>(pasted.view),
+              static_cast<const GameState&>(clicked.view));
+}
+
+TEST(OrderText, LinesTheBoardCannotTakeSayWhy) {
+    struct Case {
+        RuleSet rules;
+        const char* text;
+        LineVerdict verdict;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {RuleSet::kClassic, "A Boh - Mun", kRefused, "there is no unit in Boh"},
+        {RuleSet::kClassic, "F Par - Bur", kRefused, "the unit in Par is an army"},
+        {RuleSet::kClassic, "A Tri H", kRefused, "the unit in Tri is a fleet"},
+        {RuleSet::kClassic, "Par - Bur\nA Paris - Picardy", kRefused,
+         "gives the unit in Par a second order"},
+        {RuleSet::kClassic, "England: A Par H", kRefused,
+         "the unit in Par is France's, not England's"},
+        {RuleSet::kClassic, "England: F Lon - Nth\nA Par H", kRefused,
+         "the unit in Par is France's, not England's"},
+        {RuleSet::kStandard, "England:\nA Par H", kIllegal,
+         "the unit in Par is France's, not England's: it holds"},
+        {RuleSet::kClassic, "A Ber R Pru", kRefused,
+         "is a retreat: the game takes hold, move, support and convoy orders now"},
+        {RuleSet::kClassic, "Build A Par", kRefused,
+         "is a build: the game takes hold, move, support and convoy orders now"},
+        {RuleSet::kClassic, "Vie - Xyz", kRefused, "names no province: Xyz"},
+        {RuleSet::kClassic, "Tri S Vie H", kAccepted, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing::ViewFixture f;
+        const auto checked = CheckOrderText(c.text, f.view, c.rules);
+        EXPECT_EQ(checked.back().verdict, c.verdict);
+        EXPECT_EQ(checked.back().reason, c.reason);
+    }
+}
+
+// An order for another power's unit under the standard rules is no order of that unit: the
+// unit keeps its own power's order, and holds when it has none.
+TEST(OrderText, AForeignOrderLeavesTheUnitItsOwnOrderOrAHold) {
+    testing::ViewFixture f;
+    const auto checked = CheckOrderText("England:\nA Par - Pic\nA Mar - Pie\nFrance:\nA Mar - Spa",
+                                        f.view, RuleSet::kStandard);
+    EXPECT_EQ(EnterCheckedLines(f.view, checked),
+              (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(std::vector(f.view.m_orderLines.begin() + 1, f.view.m_orderLines.begin() + 3),
+              (std::vector<std::string>{"Mar - Spa", "Par H"}));
+}
+
+TEST(OrderText, OrdersForUnitsAlreadyOrderedReplaceThemAfterOneQuestion) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        testing::ViewFixture f;
+        ASSERT_TRUE(f.Order("Par - Bur"));
+        ASSERT_TRUE(f.Order("Mar H"));
+        ASSERT_TRUE(f.Order("Ber H"));
+        f.platform.answers = {yes};
+        const auto checked =
+            CheckOrderText("A Par - Pic\nA Mar - Spa\nA Mun - Ruh", f.view, RuleSet::kClassic);
+        EXPECT_TRUE(checked[0].replaces && checked[1].replaces && !checked[2].replaces);
+        EXPECT_EQ(EnterCheckedLines(f.view, checked), (std::vector<bool>{yes, yes, true}));
+        EXPECT_EQ(f.platform.MessageTexts(),
+                  std::vector<std::string>{"2 of these orders replace orders already entered. "
+                                           "Replace?"});
+        const std::vector<std::string> expected =
+            yes ? std::vector<std::string>{"Ber H", "Par - Pic", "Mar - Spa", "Mun - Ruh"}
+                : std::vector<std::string>{"Par - Bur", "Mar H", "Ber H", "Mun - Ruh"};
+        EXPECT_EQ(std::vector(f.view.m_orderLines.begin() + 1, f.view.m_orderLines.begin() + 5),
+                  expected);
+        EXPECT_EQ(f.doc.EnteredOrders().size(), 4u);
+    }
+}
+
+TEST(OrderText, TheSeasonsOrdersAreCopiedUnderTheirPowers) {
+    testing::ViewFixture f;
+    for (const char* order : {"Lon - Nth", "Vie - Gal", "Tri S Vie - Gal", "Edi H"}) {
+        f.Order(order);
+    }
+    EXPECT_EQ(OrdersInPlayersNotation(f.view),
+              "England:\nF Lon - Nth\nF Edi H\n\nAustria:\nA Vie - Gal\nF Tri S A Vie - Gal\n");
+}
+
+TEST(OrderText, TextIsCutAtEveryKindOfLineBreak) {
+    EXPECT_EQ(TextLines("a\r\nb\rc\n\nd"), (std::vector<std::string_view>{"a", "b", "c", "", "d"}));
+    EXPECT_EQ(TextLines("a\n"), (std::vector<std::string_view>{"a"}));
+    EXPECT_TRUE(TextLines("").empty());
+}
+
+}  // namespace
+}  // namespace envoy
