@@ -28,6 +28,9 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> fo
       m_adjudicate(new QPushButton(tr("&Adjudicate"))) {
     setWindowTitle(tr("Moves"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one line of the same font: told so, the list lays out a new line alone
+    // instead of measuring all of them again each time one is added and selected.
+    m_list->setUniformItemSizes(true);
     // A focused button takes Return, as on every desktop; Return adjudicates only while no
     // other button has the focus.
     m_delete->setAutoDefault(true);

@@ -137,17 +137,7 @@ std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection>
     m_extensions.SetOrRemove(kHistoryTag, !m_history.Empty(),
                              [this] { return EncodeHistory(m_history, *this); });
     auto bytes = WriteGameFile(*this);
-    std::vector<std::uint8_t> extensions;
-    if (extra.empty()) {
-        extensions = WriteExtensionBlock(m_extensions);
-    } else {
-        auto block = m_extensions;
-        for (const auto& section : extra) {
-            block.Set(section.tag, section.bytes);
-        }
-        extensions = WriteExtensionBlock(block);
-    }
-    bytes.insert(bytes.end(), extensions.begin(), extensions.end());
+    AppendExtensionBlock(m_extensions, extra, bytes);
     return bytes;
 }
 

@@ -35,12 +35,6 @@ std::string AsText(std::span<const std::uint8_t> bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
-void AppendSection(ArchiveWriter& out, std::string_view tag, std::span<const std::uint8_t> bytes) {
-    out.Raw(AsBytes(tag));
-    out.Int(static_cast<int32>(bytes.size()));
-    out.Raw(bytes);
-}
-
 // One section as it lies in a payload: its bytes, or none when the payload ends inside them.
 struct FramedSection {
     std::string tag;
@@ -78,16 +72,30 @@ struct SectionSum {
     std::uint32_t sum = 0;
 };
 
-std::vector<std::uint8_t> EncodeSums(const std::vector<ExtensionSection>& sections) {
-    ArchiveWriter out;
+std::vector<std::uint8_t> EncodeSums(std::span<const ExtensionSection* const> sections) {
+    ArchiveWriter out(4 + sections.size() * (kTagLength + 8) + kChecksumLength);
     out.Int(static_cast<int32>(sections.size()));
-    for (const auto& section : sections) {
-        out.Raw(AsBytes(section.tag));
-        out.Int(static_cast<int32>(section.bytes.size()));
-        out.Int(static_cast<int32>(Fnv1a(section.bytes)));
+    for (const auto* section : sections) {
+        out.Raw(AsBytes(section->tag));
+        out.Int(static_cast<int32>(section->bytes.size()));
+        out.Int(static_cast<int32>(Fnv1a(section->bytes)));
     }
     out.Int(static_cast<int32>(Fnv1a(out.View())));
     return std::move(out).Bytes();
+}
+
+// Little-endian, as the archive writes every integer.
+void PutInt(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+void PutSection(std::vector<std::uint8_t>& out, std::string_view tag,
+                std::span<const std::uint8_t> bytes) {
+    out.insert(out.end(), tag.begin(), tag.end());
+    PutInt(out, static_cast<std::uint32_t>(bytes.size()));
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 std::optional<std::vector<SectionSum>> DecodeSums(std::span<const std::uint8_t> bytes) {
@@ -142,28 +150,47 @@ void ExtensionBlock::Remove(std::string_view tag) {
     std::erase_if(m_sections, [&](const ExtensionSection& s) { return s.tag == tag; });
 }
 
-std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
-    std::vector<ExtensionSection> sections;
-    std::ranges::copy_if(block.Sections(), std::back_inserter(sections),
-                         [](const ExtensionSection& s) { return s.tag != kSumsTag; });
+void AppendExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
+                          std::vector<std::uint8_t>& out) {
+    std::vector<const ExtensionSection*> sections;
+    for (const auto& section : block.Sections()) {
+        const auto replacement = std::ranges::find(extra, section.tag, &ExtensionSection::tag);
+        sections.push_back(replacement != extra.end() ? &*replacement : &section);
+    }
+    for (const auto& section : extra) {
+        if (block.Find(section.tag) == nullptr) {
+            sections.push_back(&section);
+        }
+    }
+    std::erase_if(sections, [](const ExtensionSection* s) { return s->tag == kSumsTag; });
     if (sections.empty()) {
-        return {};
+        return;
     }
-    ArchiveWriter payload;
     // With a single section the block's own checksum says all there is to say.
-    if (sections.size() >= 2) {
-        AppendSection(payload, kSumsTag, EncodeSums(sections));
+    const auto sums = sections.size() >= 2 ? EncodeSums(sections) : std::vector<std::uint8_t>{};
+    std::size_t payloadSize = sums.empty() ? 0 : kTagLength + 4 + sums.size();
+    for (const auto* section : sections) {
+        payloadSize += kTagLength + 4 + section->bytes.size();
     }
-    for (const auto& section : sections) {
-        AppendSection(payload, section.tag, section.bytes);
+    // A long game's block is megabytes: written in place, once, into room taken once.
+    out.reserve(out.size() + kHeaderLength + payloadSize + kChecksumLength);
+    out.insert(out.end(), kMagic.begin(), kMagic.end());
+    PutInt(out, static_cast<std::uint32_t>(kExtensionBlockVersion));
+    PutInt(out, static_cast<std::uint32_t>(payloadSize));
+    const std::size_t payloadStart = out.size();
+    if (!sums.empty()) {
+        PutSection(out, kSumsTag, sums);
     }
-    ArchiveWriter out;
-    out.Raw(AsBytes(kMagic));
-    out.Int(kExtensionBlockVersion);
-    out.Int(static_cast<int32>(payload.View().size()));
-    out.Raw(payload.View());
-    out.Int(static_cast<int32>(Fnv1a(payload.View())));
-    return std::move(out).Bytes();
+    for (const auto* section : sections) {
+        PutSection(out, section->tag, section->bytes);
+    }
+    PutInt(out, Fnv1a(std::span(out).subspan(payloadStart)));
+}
+
+std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
+    std::vector<std::uint8_t> bytes;
+    AppendExtensionBlock(block, {}, bytes);
+    return bytes;
 }
 
 ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out) {

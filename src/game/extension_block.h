@@ -66,6 +66,10 @@ inline constexpr std::int32_t kExtensionBlockVersion = 1;
 // The block as bytes to append after the game: none at all when it has no section, so a game
 // without extras is written exactly in the plain format.
 std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block);
+// The same, appended to `out`, with the `extra` sections written after the block's own in place
+// of any of the block's under the same tag.
+void AppendExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
+                          std::vector<std::uint8_t>& out);
 
 // Reads the bytes that follow the game's last item into `out`. Anything other than a whole,
 // intact block of a version this program reads is Damaged, except no bytes at all (Absent); a

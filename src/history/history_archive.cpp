@@ -63,8 +63,7 @@ std::string GameFileOf(const std::vector<std::uint8_t>& position, const GameStat
     ExtensionBlock block;
     WriteRetreatArrivals(block, read->m_retreatArrivals);
     WriteLandHolders(block, read->m_landHolders);
-    const auto extra = WriteExtensionBlock(block);
-    bytes.insert(bytes.end(), extra.begin(), extra.end());
+    AppendExtensionBlock(block, {}, bytes);
     return AsText(bytes);
 }
 
@@ -100,7 +99,8 @@ std::optional<HistoryStep> ReadStep(ArchiveReader& in, const GameState& game) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game) {
-    ArchiveWriter out;
+    // Room for the whole history at once: growing by doubling would copy it over and again.
+    ArchiveWriter out(history.ByteSize() + 64);
     out.Int(kHistoryVersion);
     out.Int(history.Cursor());
     out.String(GameFileOf(history.Start(), game));
