@@ -3,6 +3,7 @@
 #include "adjudication/adjudicator.h"
 #include "adjudication/standard/standard_adjudication.h"
 #include "game/envoy_view.h"
+#include "game/order_failure.h"
 #include "game/rule_set.h"
 
 namespace envoy {
@@ -19,6 +20,9 @@ void CEnvoyView::Adjudicate() {
         Adjudicator(*this).ResolveOrders();
     }
     m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
+    record.failures = FailuresOfSeason(
+        *this, m_orders, GameRules(Document()) == RuleSet::kStandard ? "Standard" : "Classic");
+    m_results = {m_caption, {}, record.failures};
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;

@@ -31,6 +31,7 @@ class CBuildBar;
 class CGameRecordDlg;
 class CMapView;
 class CPowersPanel;
+class PromptAnswers;
 class QtPlatform;
 class WindowLayout;
 
@@ -147,6 +148,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     CBuildBar* m_buildBar = nullptr;
     CPowersPanel* m_powersPanel = nullptr;
+    PromptAnswers* m_promptAnswers = nullptr;
     QLabel* m_entryPane = nullptr;
     QLabel* m_hoverPane = nullptr;
     QLabel* m_captionPane = nullptr;
