@@ -16,7 +16,7 @@ constexpr int kGap = 6;
 }  // namespace
 
 PromptAnswers::PromptAnswers(MapCanvas* map, std::function<void(int)> run)
-    : QWidget(map),
+    : QWidget(map->parentWidget()),
       m_map(map),
       m_disband(new QPushButton(QStringLiteral("Disband"), this)),
       m_noBuild(new QPushButton(QStringLiteral("No Build"), this)) {
@@ -51,10 +51,14 @@ void PromptAnswers::Refresh(const CEnvoyView& view, std::span<const OverlayItem>
     const double scale = m_map->Scale();
     const QRect banner(QPointF(box.topLeft() * scale).toPoint(),
                        QPointF(box.bottomRight() * scale).toPoint());
-    const QPoint place = banner.isEmpty()
-                             ? QPoint(kGap, kGap)
-                             : QPoint(banner.right() + kGap, banner.center().y() - height() / 2);
-    move(place.x(), std::max(0, place.y()));
+    const QPoint place =
+        m_map->mapTo(parentWidget(), banner.isEmpty() ? QPoint(kGap, kGap)
+                                                      : QPoint(banner.right() + kGap,
+                                                               banner.center().y() - height() / 2));
+    // Beside the banner while it is in sight; kept in the view's corner when the map is
+    // zoomed or scrolled away from it, so that the answer stays at hand.
+    const int right = std::max(kGap, parentWidget()->width() - width() - kGap);
+    move(std::clamp(place.x(), kGap, right), std::max(kGap, place.y()));
     show();
     raise();
 }

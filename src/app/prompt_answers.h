@@ -21,7 +21,7 @@ class MapCanvas;
 class PromptAnswers : public QWidget {
     Q_OBJECT
 public:
-    // `run` runs a command id as the menus do; the widget lies over `map` and scrolls with it.
+    // `run` runs a command id as the menus do; the widget lies over the view that shows `map`.
     PromptAnswers(MapCanvas* map, std::function<void(int)> run);
     // Shows the answers the view accepts now, right of the overlay's banner where the map
     // draws it, or at the top left.
