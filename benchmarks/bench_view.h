@@ -33,7 +33,7 @@ public:
         reportBytes += text.size();
     }
     int AskCoast(int) override { return 1; }
-    int TrackContextMenu() override { return 0; }
+    int TrackContextMenu(bool) override { return 0; }
     void InvalidateAll() override {}
     void InvalidateMapRect(const MapRect&) override {}
     void PaintCentreMarker(const MapRect&, Colour) override {}

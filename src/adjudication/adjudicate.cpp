@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "game/envoy_view.h"
+#include "game/order_failure.h"
 #include "game/rule_set.h"
 #include "map/order_overlay.h"
 #include "rules/rules.h"
@@ -25,6 +26,9 @@ void CEnvoyView::Adjudicate() {
         Tell(message);
     }
     m_lastOutcome = OutcomeOfSeason(*this, m_orders.data());
+    record.failures = FailuresOfSeason(
+        *this, m_orders, GameRules(Document()) == RuleSet::kStandard ? "Standard" : "Classic");
+    m_results = {m_caption, {}, record.failures};
     CloseMovesDialog();
     m_mode = EntryMode::kNone;
     m_orderCount = 0;

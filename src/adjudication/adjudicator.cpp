@@ -90,12 +90,27 @@ void Adjudicator::RecordDislodgement(int province, int attackerFrom) {
     if (m_board.m_retreatCount >= kMaxRetreats || province < 1 || province > kProvinceCount) {
         return;
     }
+    if (attackerFrom != 0) {  // a convoyed attacker is named by whoever knows it
+        Blame(FindOrderOfUnit(province), FailReason::kDislodged, FindOrderOfUnit(attackerFrom));
+    }
     auto& record = m_board.m_retreats[++m_board.m_retreatCount];
     record = RetreatRecord{};
     record.owner = m_board.m_provinces[province].unitOwner;
     record.unitType = m_board.m_provinces[province].unitType;
     record.province = province;
     record.attackerFrom = attackerFrom;
+}
+
+void Adjudicator::Blame(int k, FailReason why, int by) {
+    if (k < 1 || k > kMaxOrders) {
+        return;
+    }
+    auto& reason = Order(k).outcome.reason;
+    if (reason.why != FailReason::kNone && why != FailReason::kDislodged) {
+        return;
+    }
+    const bool blamed = by >= 1 && by <= kMaxOrders;
+    reason = {why, blamed ? Order(by).unitProvince : 0, blamed ? Order(by).unitType : kNoUnit};
 }
 
 bool Adjudicator::EnteredAsHold(int k) const {

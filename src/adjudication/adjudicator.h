@@ -27,7 +27,8 @@ public:
 
     // --- Legality ---
     void CheckOrderLegality();
-    bool CheckMoveTarget(int unitProvince, int target);
+    // Why a move or support to the target is illegal for the unit, kNone when it is not.
+    FailReason CheckMoveTarget(int unitProvince, int target);
 
     // --- Supports and convoys ---
     void CheckSupport(int s);
@@ -61,6 +62,9 @@ public:
     void MarkSucceeded(int k);
     void ExecuteMove(int k);
     void RecordDislodgement(int province, int attackerFrom);
+    // Order k fails for the reason, order `by` (0 for none) to blame. The first reason given
+    // stays, except that a dislodgement says more than any.
+    void Blame(int k, FailReason why, int by = 0);
 
 private:
     struct Strongest {

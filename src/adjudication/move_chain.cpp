@@ -40,6 +40,8 @@ void Adjudicator::ResolvePair(int a, int k) {
         return;
     }
     if (Order(a).strength == Order(k).strength) {
+        Blame(a, FailReason::kBounced, k);
+        Blame(k, FailReason::kBounced, a);
         Order(a).kind = 'H';
         Order(k).kind = 'H';
         return;

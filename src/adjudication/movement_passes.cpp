@@ -68,12 +68,20 @@ void Adjudicator::ResolveMovesIntoEmpty() {
         const auto strongest = StrongestOf(candidates);
         if (strongest.tie) {
             m_board.m_provinces[target].standoff = 1;
-            std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+            std::for_each(candidates.begin(), candidates.end(), [this](int k) {
+                Blame(k, FailReason::kStandoff);
+                Bounce(k);
+            });
             ++i;
             continue;
         }
         ExecuteMove(strongest.order);
-        std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+        std::for_each(candidates.begin(), candidates.end(), [this, &strongest](int k) {
+            if (k != strongest.order) {
+                Blame(k, FailReason::kBounced, strongest.order);
+            }
+            Bounce(k);
+        });
         i = goOnAfterLeaving(Order(strongest.order).unitProvince, i);
     }
 }
@@ -86,9 +94,11 @@ void Adjudicator::BounceHeadToHead() {
             continue;
         }
         if (Order(k).strength > Order(i).strength) {
+            Blame(i, FailReason::kBounced, k);
             Bounce(i);
         }
         if (Order(k).strength < Order(i).strength) {
+            Blame(k, FailReason::kBounced, i);
             Bounce(k);
         }
     }
@@ -113,7 +123,10 @@ void Adjudicator::ResolveContestedProvince(int i) {
     PendingMovesInto(target, candidates);
     const auto strongest = StrongestOf(candidates);
     if (strongest.tie) {
-        std::for_each(candidates.begin(), candidates.end(), [this](int k) { Bounce(k); });
+        std::for_each(candidates.begin(), candidates.end(), [this](int k) {
+            Blame(k, FailReason::kStandoff);
+            Bounce(k);
+        });
         const int k = FindOrderOfUnit(target);
         if (EnteredAsHold(k)) {
             MarkSucceeded(k);
@@ -124,6 +137,7 @@ void Adjudicator::ResolveContestedProvince(int i) {
     const int w = strongest.order;
     for (const int k : candidates) {
         if (k != w) {
+            Blame(k, FailReason::kBounced, w);
             Bounce(k);
         }
     }
@@ -142,6 +156,7 @@ void Adjudicator::ResolveContestedProvince(int i) {
     }
     if (k != 0) {
         Order(k).strength = 1;
+        Blame(w, FailReason::kBounced, k);
     }
     if (EnteredAsHold(k)) {
         MarkSucceeded(k);
@@ -207,6 +222,7 @@ void Adjudicator::ResolveAttacksOnHolders() {
         if (EnteredAsHold(k)) {
             MarkSucceeded(k);
         }
+        Blame(i, FailReason::kBounced, k);
         move.strength = 1;
         i = 1;
     }

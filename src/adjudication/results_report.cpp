@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "game/envoy_view.h"
+#include "game/order_failure.h"
 
 namespace envoy {
 namespace {
@@ -103,8 +105,32 @@ std::string CEnvoyView::BuildResultsReport() {
 
     Append(text, kNewLine, kNewLine, "*** Adjudicated with Envoy ***", kNewLine);
     m_entryText.clear();
-    Ui().ShowTextWindow("Results", text);
+    // The window adds why each failed order failed; the report itself stays as it is kept.
+    m_results.report = text;
+    Ui().ShowResults(text, ReportWithReasons(text, m_results.season, m_results.failures));
     return text;
+}
+
+void CEnvoyView::ShowAdjustmentsAfterRetreats() {
+    if (m_results.report.empty()) {
+        return;  // a game opened during its retreats: no Results window of its season
+    }
+    std::string shown = ReportWithReasons(m_results.report, m_results.season, m_results.failures);
+    Append(shown, kNewLine, "After the retreats:");
+    bool owed = false;
+    for (int p = 1; p <= kPowerCount; ++p) {
+        const int difference = m_powers[p].scCount - m_powers[p].unitCount;
+        if (difference != 0) {
+            Append(shown, kNewLine, m_powers[p].name, difference > 0 ? " builds " : " disbands ",
+                   std::to_string(std::abs(difference)));
+            owed = true;
+        }
+    }
+    if (!owed) {
+        Append(shown, kNewLine, "No builds or disbands");
+    }
+    Append(shown, kNewLine);
+    Ui().ShowResults(m_results.report, shown);
 }
 
 void CEnvoyView::ComputeRetreatOptions(int r) {

@@ -19,6 +19,7 @@ void Adjudicator::CheckSupport(int s) {
     });
     if (cutting != 0) {
         support.kind = 'H';
+        Blame(s, FailReason::kSupportCut, cutting);
         return;
     }
     // Decided later, once convoy routes and the strength of the attacker are known.
@@ -55,6 +56,7 @@ void Adjudicator::ResolveConvoy(int c) {
         if (!strongest.tie && attack.strength > convoy.strength &&
             OwnerAt(attack.unitProvince) != OwnerAt(convoy.unitProvince)) {
             convoy.kind = 'H';
+            Blame(c, FailReason::kConvoyDisrupted, strongest.order);
             return;
         }
     }
@@ -91,6 +93,16 @@ void Adjudicator::CheckConvoyRoute(int m) {
             return;
         }
     }
+    // A fleet of the route that an attack disrupted broke it; else there was none.
+    for (int f = 1; f <= m_table.m_orderCount; ++f) {
+        const auto& fleet = Order(f);
+        if (fleet.outcome.reason.why == FailReason::kConvoyDisrupted &&
+            fleet.subject == move.unitProvince && fleet.target == move.target) {
+            move.outcome.reason = fleet.outcome.reason;
+            return;
+        }
+    }
+    Blame(m, FailReason::kNoConvoyRoute);
 }
 
 void Adjudicator::SearchConvoyPath(int current, int previous, int next) {
@@ -129,6 +141,7 @@ void Adjudicator::RecheckSupport(int s) {
     });
     if (cutting != 0) {
         support.kind = 'H';
+        Blame(s, FailReason::kSupportCut, cutting);
         return;
     }
     ApplySupport(s);
@@ -146,6 +159,7 @@ void Adjudicator::FinishSupport(int s) {
     const int k = FindOrderOfUnit(support.target);
     if (k != 0 && Order(k).strength > support.strength) {
         support.kind = 'H';
+        Blame(s, FailReason::kSupportCut, k);
         return;
     }
     ApplySupport(s);

@@ -121,8 +121,10 @@ void CGameRecordDlg::ShowChosenStep() {
         return;
     }
     const auto& step = history.Step(row);
-    m_text->setPlainText(step.kind == StepKind::Adjudication ? WithoutCarriageReturns(step.report)
-                                                             : ToQt(StepListText(step)));
+    m_text->setPlainText(
+        step.kind == StepKind::Adjudication
+            ? WithoutCarriageReturns(ReportWithReasons(step.report, step.season, step.failures))
+            : ToQt(StepListText(step)));
 }
 
 void CGameRecordDlg::GoToChosenStep() {

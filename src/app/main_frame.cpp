@@ -17,12 +17,14 @@
 #include "app/map_widget.h"
 #include "app/moves_dialog.h"
 #include "app/powers_panel.h"
+#include "app/prompt_answers.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "app/window_layout.h"
+#include "entry/entry_command_run.h"
 #include "game/command_ids.h"
-#include "map/printed_labels.h"
 #include "map/order_overlay.h"
+#include "map/printed_labels.h"
 #include "map/qt/map_painter.h"
 
 namespace envoy::qt {
@@ -66,6 +68,7 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
       m_recovery(std::make_unique<RecoveryKeeper>(RecoveryFolder(), NewSessionKey())) {
     m_mapView = new CMapView(m_view, this);
     setCentralWidget(m_mapView);
+    m_promptAnswers = new PromptAnswers(m_mapView->Canvas(), [this](int id) { OnCommand(id); });
 
     CreateActions();
     CreateMenus();
@@ -382,7 +385,9 @@ void CMainFrame::OnCommand(int id) {
             break;
         }
         default:
-            OnOrderTextCommand(id);
+            if (!RunEntryCommand(m_view, id)) {  // the answers beside the prompt
+                OnOrderTextCommand(id);
+            }
             break;
     }
     UpdateCommandStates();
@@ -446,6 +451,7 @@ void CMainFrame::UpdateCommandStates() {
         m_shownOverlay = std::move(overlay);
         m_mapView->Canvas()->update();
     }
+    m_promptAnswers->Refresh(m_view, m_shownOverlay);
     m_mapView->Canvas()->RefreshOwnerColours();
     if (m_powersPanel->isVisible()) {
         m_powersPanel->Refresh();

@@ -32,6 +32,7 @@ class CGameRecordDlg;
 class COrderTextDlg;
 class CMapView;
 class CPowersPanel;
+class PromptAnswers;
 class QtPlatform;
 class WindowLayout;
 
@@ -152,6 +153,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     CBuildBar* m_buildBar = nullptr;
     CPowersPanel* m_powersPanel = nullptr;
+    PromptAnswers* m_promptAnswers = nullptr;
     QLabel* m_entryPane = nullptr;
     QLabel* m_hoverPane = nullptr;
     QLabel* m_captionPane = nullptr;

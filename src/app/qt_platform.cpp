@@ -70,15 +70,25 @@ void QtPlatform::ShowTextWindow(const std::string& title, const std::string& tex
     window->raise();
 }
 
+void QtPlatform::ShowResults(const std::string&, const std::string& shown) {
+    ShowTextWindow("Results", shown);
+}
+
 int QtPlatform::AskCoast(int kind) {
     CCoastDlg dialog(kind, &m_frame);
     return dialog.Ask();
 }
 
-int QtPlatform::TrackContextMenu() {
+int QtPlatform::TrackContextMenu(bool unitHasOrder) {
     QMenu menu(QStringLiteral(" "), m_frame.MapView()->Canvas());
+    menu.addAction(QStringLiteral("Hold"))->setData(Command::kHoldOrder);
+    menu.addAction(QStringLiteral("Move..."))->setData(Command::kMoveOrder);
     menu.addAction(QStringLiteral("Supports"))->setData(Command::kSupports);
     menu.addAction(QStringLiteral("Convoys"))->setData(Command::kConvoys);
+    menu.addSeparator();
+    QAction* remove = menu.addAction(QStringLiteral("Delete Order"));
+    remove->setData(Command::kDeleteOrder);
+    remove->setEnabled(unitHasOrder);
     const QAction* chosen = menu.exec(QCursor::pos());
     return chosen == nullptr ? 0 : chosen->data().toInt();
 }

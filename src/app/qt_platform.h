@@ -23,7 +23,8 @@ public:
     void ShowTextWindow(const std::string& title, const std::string& text) override;
     int AskCoast(int kind) override;
     RecoveryAnswer AskRecovery(const std::string& listing) override;
-    int TrackContextMenu() override;
+    int TrackContextMenu(bool unitHasOrder) override;
+    void ShowResults(const std::string& report, const std::string& shown) override;
 
     void InvalidateAll() override;
     void InvalidateMapRect(const MapRect& rect) override;

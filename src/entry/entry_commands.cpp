@@ -1,6 +1,7 @@
 // Enter, Reset, Supports, Convoys, Fast Entry and the enabled and checked state of every command
 // the view decides.
 #include "entry/entry_command_run.h"
+#include "entry/entry_text.h"
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
 
@@ -8,7 +9,7 @@ namespace envoy {
 
 void CEnvoyView::EnterMove() {
     if (m_mode == EntryMode::kGetMove) {
-        AddMoveOrder();
+        EnterOrReplaceMoveOrder();
     } else if (m_mode == EntryMode::kGetRetreat) {
         EnterRetreat();
     } else if (m_mode == EntryMode::kGetBuild) {
@@ -41,6 +42,36 @@ void CEnvoyView::OnConvoys() {
     m_supportsEnabled = m_convoysEnabled = false;
 }
 
+int CEnvoyView::UnitBeingOrdered() const {
+    if ((m_mode != EntryMode::kGetMove && m_mode != EntryMode::kNewSeason) ||
+        m_entryText.size() != entry_text::kAbbrevLength) {
+        return 0;
+    }
+    const int province = FindProvince(m_entryText);
+    return m_provinces[province].unitOwner != 0 ? province : 0;  // province 0 is never occupied
+}
+
+void CEnvoyView::OnHoldOrder() {
+    m_mode = EntryMode::kGetMove;  // a right click in a new season has not switched it yet
+    m_entryText += " H";
+    m_supportsEnabled = m_convoysEnabled = false;
+    m_enterEnabled = m_resetEnabled = true;
+    if (m_fastEntry) {
+        EnterMove();
+    }
+}
+
+void CEnvoyView::OnMoveOrder() {
+    m_supportsEnabled = m_convoysEnabled = false;
+    m_resetEnabled = true;
+}
+
+void CEnvoyView::OnDeleteOrder() {
+    const int unit = UnitBeingOrdered();
+    ResetMove();
+    DeleteOrderOf(unit);
+}
+
 void CEnvoyView::OnFastEntry() {
     m_fastEntry = !m_fastEntry;
 }
@@ -61,6 +92,15 @@ CommandState CEnvoyView::UpdateCommand(int id) const {
             return {m_resetEnabled, false};
         case kFastEntry:
             return {true, m_fastEntry};
+        case kHoldOrder:
+        case kMoveOrder:
+            return {UnitBeingOrdered() != 0, false};
+        case kDeleteOrder:
+            return {OrderNumberOf(UnitBeingOrdered()) != 0, false};
+        case kDisbandUnit:
+            return {m_mode == EntryMode::kGetRetreat && m_retreatCount > 0, false};
+        case kNoBuild:
+            return {m_mode == EntryMode::kGetBuild && m_buildCount > 0, false};
         case kModify:
             return {m_mode == EntryMode::kGetMove || m_mode == EntryMode::kNewSeason, false};
         case kSave:
@@ -98,6 +138,21 @@ bool RunEntryCommand(CEnvoyView& view, int id) {
             return true;
         case Command::kReset:
             view.ResetMove();
+            return true;
+        case Command::kHoldOrder:
+            view.OnHoldOrder();
+            return true;
+        case Command::kMoveOrder:
+            view.OnMoveOrder();
+            return true;
+        case Command::kDeleteOrder:
+            view.OnDeleteOrder();
+            return true;
+        case Command::kDisbandUnit:
+            view.DisbandRetreatingUnit();
+            return true;
+        case Command::kNoBuild:
+            view.WaiveBuild();
             return true;
         default:
             return false;

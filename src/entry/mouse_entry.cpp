@@ -110,7 +110,7 @@ void CEnvoyView::OnContextMenu() {
     if (province == 0 || m_provinces[province].unitOwner == 0) {
         return;
     }
-    RunEntryCommand(*this, Ui().TrackContextMenu());
+    RunEntryCommand(*this, Ui().TrackContextMenu(OrderNumberOf(FindProvince(m_entryText)) != 0));
 }
 
 }  // namespace envoy

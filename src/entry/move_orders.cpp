@@ -31,13 +31,26 @@ void FillFromOrder(OrderRecord& record, const Order& order) {
 }  // namespace
 
 void CEnvoyView::AddMoveOrder() {
-    if (TakeMoveOrder()) {
+    if (TakeMoveOrder(GivenOrder::kRefuse)) {
         KeepEnteredOrders();
     }
 }
 
-bool CEnvoyView::TakeMoveOrder() {
-    const int n = m_orderCount + 1;
+void CEnvoyView::EnterOrReplaceMoveOrder() {
+    if (TakeMoveOrder(GivenOrder::kReplace)) {
+        KeepEnteredOrders();
+    }
+}
+
+int CEnvoyView::OrderNumberOf(int province) const {
+    const auto first = m_orders.begin() + 1;
+    const auto last = first + std::clamp(m_orderCount, 0, kMaxOrders);
+    const auto given = std::find_if(
+        first, last, [province](const OrderRecord& o) { return o.unitProvince == province; });
+    return given == last ? 0 : static_cast<int>(given - first) + 1;
+}
+
+bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
     m_enterEnabled = false;
 
     // Every line is taken as its parts say: entry checks only the unit, and the adjudicator
@@ -49,17 +62,15 @@ bool CEnvoyView::TakeMoveOrder() {
         RejectMove("There is no unit in " + std::string(CutOrderLine(line).unit) + ".");
         return false;
     }
-    const auto first = m_orders.begin() + 1;
-    const auto last = first + std::clamp(m_orderCount, 0, kMaxOrders);
-    if (const auto given =
-            std::find_if(first, last, [u](const OrderRecord& o) { return o.unitProvince == u; });
-        given != last) {
-        MovesSelectLine(static_cast<int>(given - first));
+    const int earlier = OrderNumberOf(u);
+    if (earlier != 0 && given == GivenOrder::kRefuse) {
+        MovesSelectLine(earlier - 1);
         RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
         return false;
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.
+    const int n = earlier != 0 ? earlier : m_orderCount + 1;
     if (n > kMaxOrders) {
         RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
         return false;
@@ -73,15 +84,21 @@ bool CEnvoyView::TakeMoveOrder() {
     order.strength = 1;
     FillFromOrder(order, entered);
     m_orderLines[n] = line;
-    m_orderCount = n;
     m_lastOutcome.clear();
-
+    m_entryText.clear();
+    if (earlier != 0) {
+        // The new order takes the old one's number and line; the later lines follow it again.
+        MovesListFrom(n);
+        MovesSelectLine(n - 1);
+        DrawMoveNumber(n);
+        return true;
+    }
+    m_orderCount = n;
     if (n == 1 && m_pMovesDlg == nullptr) {
         m_pMovesDlg = Ui().CreateMovesDialog();
     }
     MovesAppendOrder(n, m_orderLines[n]);
     DrawMoveNumber(n);
-    m_entryText.clear();
     return true;
 }
 

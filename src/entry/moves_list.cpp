@@ -28,6 +28,31 @@ void CEnvoyView::MovesAppendOrder(int number, std::string_view line) {
     MovesSelectLine(m_pMovesDlg->LineCount() - 1);
 }
 
+void CEnvoyView::MovesListFrom(int number) {
+    if (m_pMovesDlg == nullptr) {
+        return;
+    }
+    while (m_pMovesDlg->LineCount() >= number) {
+        m_pMovesDlg->DeleteLine(number - 1);
+    }
+    for (int i = number; i <= m_orderCount; ++i) {
+        MovesAppendOrder(i, m_orderLines[i]);
+    }
+}
+
+void CEnvoyView::DeleteOrderOf(int province) {
+    const int number = OrderNumberOf(province);
+    if (number == 0) {
+        return;
+    }
+    if (m_pMovesDlg != nullptr && m_pMovesDlg->LineCount() >= number) {
+        MovesSelectLine(number - 1);
+        OnDeleteMove();  // the list's own Delete Move, with its renumbering and selection
+    } else {
+        DeleteMoveOrder(number - 1);
+    }
+}
+
 void CEnvoyView::MovesSelectLine(int line) {
     if (m_pMovesDlg != nullptr && !m_pMovesDlg->SetSelection(line)) {
         Tell("No Sel");

@@ -8,6 +8,12 @@ inline constexpr int kSupports = 1003;
 inline constexpr int kConvoys = 1004;
 inline constexpr int kEnter = 1009;
 inline constexpr int kFastEntry = 1026;
+// The unit's pop-up menu on the map, and the answers the prompt banner offers.
+inline constexpr int kHoldOrder = 1040;
+inline constexpr int kMoveOrder = 1041;
+inline constexpr int kDeleteOrder = 1042;
+inline constexpr int kDisbandUnit = 1043;
+inline constexpr int kNoBuild = 1044;
 inline constexpr int kHelp = 32772;
 inline constexpr int kSelectAll = 32773;
 inline constexpr int kBuild = 32775;

@@ -8,6 +8,7 @@
 #include "game/position.h"
 #include "game/rule_set.h"
 #include "history/history_archive.h"
+#include "history/history_failures.h"
 
 namespace envoy {
 namespace {
@@ -26,6 +27,8 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
             lost.holders = true;
         } else if (tag == kEnteredOrdersTag) {
             lost.orders = true;
+        } else if (tag == kFailuresTag) {
+            continue;  // the reports show without their reasons: nothing to tell
         } else {
             lost.laterData = true;
         }
@@ -136,6 +139,8 @@ std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection>
     // Encoded only here: a long history takes milliseconds to write, too long for every step.
     m_extensions.SetOrRemove(kHistoryTag, !m_history.Empty(),
                              [this] { return EncodeHistory(m_history, *this); });
+    m_extensions.SetOrRemove(kFailuresTag, HasFailures(m_history),
+                             [this] { return EncodeFailures(m_history); });
     auto bytes = WriteGameFile(*this);
     AppendExtensionBlock(m_extensions, extra, bytes);
     return bytes;
@@ -177,6 +182,7 @@ void CEnvoyDoc::TakeOverFile(const std::filesystem::path& path, const FileStamp&
 void CEnvoyDoc::StartNewHistory() {
     m_history.Clear();
     m_extensions.Remove(kHistoryTag);
+    m_extensions.Remove(kFailuresTag);
 }
 
 void CEnvoyDoc::TakeRetreatArrivalsFromExtensions() {
@@ -206,6 +212,12 @@ void CEnvoyDoc::TakeHistoryFromExtensions() {
             return decoded;
         });
     m_history = history ? std::move(*history) : GameHistory{};
+    // The reasons are an addition to the reports: a section that does not fit is dropped
+    // without a word, and written again from the history at the next save.
+    if (const auto* section = m_extensions.Find(kFailuresTag);
+        section != nullptr && !DecodeFailuresInto(*section, m_history)) {
+        m_extensions.Remove(kFailuresTag);
+    }
 }
 
 void CEnvoyDoc::TakeEnteredOrdersFromExtensions() {

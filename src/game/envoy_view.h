@@ -82,6 +82,10 @@ public:
     void ResetMove();
     void OnSupports();
     void OnConvoys();
+    // The unit's pop-up menu: a hold for it, or a move whose destination the next click names.
+    void OnHoldOrder();
+    void OnMoveOrder();
+    void OnDeleteOrder();
     void OnBack();
     void OnForward();
     void OnFastEntry();
@@ -99,6 +103,13 @@ public:
     // --- Movement orders and the Moves list ---
     // Enters the order of the entry line, or refuses it with a message.
     void AddMoveOrder();
+    // The same, except that an order of a unit that already has one replaces the old one under
+    // its number: what Enter does when the user re-orders a unit on the map.
+    void EnterOrReplaceMoveOrder();
+    // The number of the order of the unit in the province, 0 when it has none.
+    int OrderNumberOf(int province) const;
+    // Removes the unit's order, as Delete Move does with its line selected.
+    void DeleteOrderOf(int province);
     // The orders entered so far become the document's: what Save keeps.
     void KeepEnteredOrders();
     void RejectMove(const std::string& message);
@@ -106,6 +117,8 @@ public:
     // Adds order `number` to the moves list as "number. line".
     void MovesAppendOrder(int number, std::string_view line);
     void MovesSelectLine(int line);
+    // Lists the orders from `number` on again, after their lines changed.
+    void MovesListFrom(int number);
     void OnDeleteMove();
     void DeleteMoveOrder(int line);
     void ClearMoves();
@@ -122,6 +135,9 @@ public:
     void Adjudicate();
     // Shows the results report and returns its text.
     std::string BuildResultsReport();
+    // After a Fall retreat changed the builds and disbands owed, the Results window says what
+    // now applies below the report, which still tells what the movement left.
+    void ShowAdjustmentsAfterRetreats();
     void ComputeRetreatOptions(int retreat);
 
     // --- Phases ---
@@ -130,6 +146,11 @@ public:
     void PromptDisband();
     void AdvanceSeason();
     void EnterRetreat();
+    // The answers Yes to "Is this a Disband ?" and "Is this a 'No Build' ?" give, asked for
+    // directly: the retreating unit at the top of the list is disbanded, the build at the top of
+    // the list given up.
+    void DisbandRetreatingUnit();
+    void WaiveBuild();
     // Under the standard rules, once the last retreat is answered: centres change hands.
     void FinishStandardRetreats(bool simultaneous);
     void EnterDisband();
@@ -179,6 +200,13 @@ public:
     bool m_bitmapsLoaded = false;
     // The last adjudicated season, shown on the map until the next order is entered.
     AdjudicationOutcome m_lastOutcome;
+    // The Results window of the season last adjudicated: its season, report and reasons.
+    struct ShownResults {
+        std::string season;
+        std::string report;
+        SeasonFailures failures;
+    };
+    ShownResults m_results;
     ProvinceIndex m_provinceIndex;
 
     // The window system, and message boxes with the program's caption and exclamation icon.
@@ -187,8 +215,11 @@ public:
     bool Ask(const std::string& text);
 
 private:
+    enum class GivenOrder { kRefuse, kReplace };
     // AddMoveOrder without handing the orders to the document: true when the order was taken.
-    bool TakeMoveOrder();
+    bool TakeMoveOrder(GivenOrder given = GivenOrder::kRefuse);
+    // The unit the entry line names when it names nothing else yet, 0 otherwise.
+    int UnitBeingOrdered() const;
     // The orders the document keeps for its season, entered again as they were numbered.
     void EnterKeptOrders();
     // A store point's step of the history is described from the document, which still holds the

@@ -54,11 +54,18 @@ public:
     }
     // The modal read-only text window (results, situation, help).
     virtual void ShowTextWindow(const std::string& title, const std::string& text) = 0;
+    // The Results window: the report as it is kept, and as the window shows it, with why the
+    // failed orders failed. A front end without windows shows the report itself.
+    virtual void ShowResults(const std::string& report, const std::string& shown) {
+        static_cast<void>(shown);
+        ShowTextWindow("Results", report);
+    }
     // The modal "Which Coast ?" question of the given kind (0 Bulgaria, 1 Saint Petersburg,
     // 2 Spain): 0 when the second-coast button was pressed, 1 otherwise.
     virtual int AskCoast(int kind) = 0;
-    // The Supports/Convoys pop-up at the pointer: the chosen command id, or 0.
-    virtual int TrackContextMenu() = 0;
+    // The unit's pop-up at the pointer (Hold, Move..., Supports, Convoys, Delete Order, the last
+    // only when the unit has an order): the chosen command id, or 0.
+    virtual int TrackContextMenu(bool unitHasOrder) = 0;
 
     // Repaint everything, erasing the background.
     virtual void InvalidateAll() = 0;

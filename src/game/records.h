@@ -2,6 +2,7 @@
 // Plain value records of the game state.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/types.h"
@@ -39,12 +40,38 @@ struct PowerRecord {
     bool operator==(const PowerRecord&) const = default;
 };
 
-// Scratch marks of one order during adjudication.
+// Why an order failed, as the adjudication decided it. `by` is the province the unit to blame
+// stood in when it was decided, `byType` that unit's type; both 0 where no unit is to blame.
+enum class FailReason : std::uint8_t {
+    kNone,
+    kBounced,          // by the unit that held the province or won it
+    kStandoff,         // moves of equal strength into the province
+    kDislodged,        // by the unit that moved in
+    kSupportCut,       // by the unit that attacked the supporter
+    kConvoyDisrupted,  // the fleet dislodged by the unit, or the route broken
+    kNoConvoyRoute,    // no chain of convoying fleets from the army to its destination
+    kNoMatchingOrder,  // the unit supported or convoyed did not do what the order names
+    kCannotConvoy,     // illegal: the convoying unit is not at sea
+    kRemoteMove,       // illegal: the destination is not beside the fleet
+    kArmyIntoWater,    // illegal: an army moves or supports into water
+    kInlandForFleet,   // illegal: a fleet moves or supports along no coast it has
+    kRemoteSupport,    // illegal: the supporter could not move there itself
+};
+
+struct OrderReason {
+    FailReason why = FailReason::kNone;
+    int32 by = 0;
+    int32 byType = kNoUnit;
+    bool operator==(const OrderReason&) const = default;
+};
+
+// Scratch marks of one order during adjudication, and why it failed.
 struct OrderOutcome {
     bool attackedFromTarget = false;
     bool convoyed = false;
     int32 convoyedArmy = 0;
     bool visited = false;
+    OrderReason reason;
     bool operator==(const OrderOutcome&) const = default;
 };
 

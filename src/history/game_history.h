@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "history/history_step.h"
@@ -49,6 +50,10 @@ public:
     // game shown then is that position, until the next step.
     bool LastPositionOwed() const { return !m_steps.empty() && m_steps.back().position.empty(); }
     void SetLastPosition(std::vector<std::uint8_t> position);
+    // Step n's reasons, read from the file after the steps.
+    void SetFailures(int n, SeasonFailures failures) {
+        m_steps[static_cast<std::size_t>(n - 1)].failures = std::move(failures);
+    }
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }
     void Clear() { *this = GameHistory{}; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/order_failure.h"
+
 namespace envoy {
 
 enum class StepKind : std::int32_t { Adjudication = 1, Retreat, Disband, Build, Advance, Edit };
@@ -16,6 +18,7 @@ struct HistoryStep {
     std::vector<std::uint8_t> position;  // after the step, as WritePosition writes it
     std::vector<std::string> orders;     // an adjudication's order lines as they were entered
     std::string report;                  // an adjudication's results report
+    SeasonFailures failures;             // why its failed orders failed, where known
     std::string advancedTo;              // the season the game moved on to with this step, if any
     bool operator==(const HistoryStep&) const = default;
 };
@@ -24,6 +27,7 @@ struct HistoryStep {
 struct AdjudicationRecord {
     std::vector<std::string> orders;  // as entered, before the holds the adjudication adds
     std::string report;
+    SeasonFailures failures;
 };
 
 // A step described at a store point before the working game is copied into the document, while

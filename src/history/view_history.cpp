@@ -56,6 +56,7 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
     step.what = DescribeStep(step.kind, before, after);
     step.orders = std::move(adjudication.orders);
     step.report = std::move(adjudication.report);
+    step.failures = std::move(adjudication.failures);
     if (history.StepCount() == 0) {
         pending.start = WritePosition(before);
     }

@@ -8,6 +8,7 @@
 #include "game/order_line.h"
 #include "game/rule_set.h"
 #include "rules/rules.h"
+#include "phases/prompts.h"
 
 namespace envoy {
 namespace {
@@ -216,6 +217,17 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+std::string BannerText(const CEnvoyView& view) {
+    // Once the answer is named (Fast Entry off) the line shows it, as the status bar does.
+    if (view.m_mode == EntryMode::kGetRetreat && view.m_retreatCount >= 1) {
+        const auto& retreat = view.m_retreats[std::min(view.m_retreatCount, kMaxRetreats)];
+        if (view.m_entryText == prompts::Retreat(view, retreat)) {
+            return prompts::RetreatBanner(view, retreat);
+        }
+    }
+    return Trimmed(view.m_entryText);
+}
+
 int OwnerFromBoard(const GameState& game, const std::string& line, bool succeeded) {
     const DrawnOrder order = ReadDrawnOrder(game, line);
     if (!IsProvince(order.unit)) {
@@ -286,7 +298,7 @@ std::vector<OverlayItem> BuildOrderOverlay(const CEnvoyView& view) {
         banner.shape = OverlayShape::Banner;
         banner.state = OverlayState::Pending;
         banner.power = PromptPower(view);
-        banner.text = Trimmed(view.m_entryText);
+        banner.text = BannerText(view);
         items.push_back(std::move(banner));
     }
     return items;

@@ -76,19 +76,12 @@ void CEnvoyView::EnterRetreat() {
     const int destination = FindProvince(entry_text::LastThree(m_entryText));
 
     if (!rules.MayRetreatTo(*this, retreat, destination)) {
-        if (!Ask("Illegal Entry. Is this a Disband ?")) {
+        if (Ask("Illegal Entry. Is this a Disband ?")) {
+            DisbandRetreatingUnit();
+        } else {
             m_entryText = prompts::Retreat(*this, retreat);
             NextPhasePrompt();
-            return;
         }
-        --m_powers[retreat.owner].unitCount;
-        --m_unitTotal;
-        if (m_season == kFall) {
-            AppendBuildAfterDisband(*this, retreat.owner);
-        }
-        --m_retreatCount;
-        FinishStandardRetreats(simultaneous);
-        StoreAndPromptNextPhase();
         return;
     }
 
@@ -116,10 +109,40 @@ void CEnvoyView::EnterRetreat() {
         // The marker changes colour now, not at the repaint that ends the season.
         Ui().PaintCentreMarker(province.scRect, PowerColour(retreat.owner));
         RebuildAdjustmentLists(*this);
+        ShowAdjustmentsAfterRetreats();
     }
     m_entryText.clear();
     --m_retreatCount;
     StoreAndPromptNextPhase();
+}
+
+void CEnvoyView::DisbandRetreatingUnit() {
+    if (m_retreatCount <= 0) {
+        NextPhasePrompt();
+        return;
+    }
+    const RetreatRecord retreat = m_retreats[m_retreatCount];
+    --m_powers[retreat.owner].unitCount;
+    --m_unitTotal;
+    --m_retreatCount;
+    const bool simultaneous = GameRules(Document()) == RuleSet::kStandard;
+    if (m_season == kFall) {
+        AppendBuildAfterDisband(*this, retreat.owner);
+        if (!simultaneous) {
+            ShowAdjustmentsAfterRetreats();  // the standard rules show them once all retreated
+        }
+    }
+    FinishStandardRetreats(simultaneous);
+    StoreAndPromptNextPhase();
+}
+
+void CEnvoyView::WaiveBuild() {
+    if (m_buildCount > 0) {
+        --m_buildCount;
+        StoreAndPromptNextPhase();
+    } else {
+        NextPhasePrompt();
+    }
 }
 
 void CEnvoyView::FinishStandardRetreats(bool simultaneous) {
@@ -133,6 +156,7 @@ void CEnvoyView::FinishStandardRetreats(bool simultaneous) {
     simultaneous_retreats::Finish(*this);
     if (m_season == kFall) {
         RebuildAdjustmentLists(*this);
+        ShowAdjustmentsAfterRetreats();
     }
 }
 
@@ -171,8 +195,7 @@ void CEnvoyView::EnterBuild() {
     const bool fleet = Command::IsFleetButton(m_buildCommand);
     if (!PlayedRules().MayBuildIn(*this, power, fleet ? kFleet : kArmy, province)) {
         if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
-            --m_buildCount;
-            StoreAndPromptNextPhase();
+            WaiveBuild();
         } else {
             NextPhasePrompt();
         }

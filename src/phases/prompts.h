@@ -11,6 +11,13 @@ inline std::string Retreat(const GameState& game, const RetreatRecord& retreat) 
     return "Unit in " + game.m_provinces[retreat.province].abbrev + " retreats to ";
 }
 
+// The banner over the map says whose unit it is and what it is; the prompt keeps its words.
+inline std::string RetreatBanner(const GameState& game, const RetreatRecord& retreat) {
+    return game.m_powers[retreat.owner].name + ": " +
+           (retreat.unitType == kFleet ? "Fleet in " : "Army in ") +
+           game.m_provinces[retreat.province].abbrev + " retreats to";
+}
+
 inline std::string Disband(const GameState& game, int power) {
     return game.m_powers[power].name + " disbands the unit in ";
 }

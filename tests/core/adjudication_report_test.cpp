@@ -1,4 +1,5 @@
 #include "core/adjudication_fixture.h"
+#include "game/rule_set.h"
 
 namespace envoy {
 namespace {
@@ -111,6 +112,40 @@ TEST(ResultsReport, FallAdjustmentsInPowerOrder) {
               (std::vector<int>{4, 6, 7}));
     EXPECT_EQ(s.v.m_disbandCount, 1);
     EXPECT_EQ(s.v.m_disbandList[1], 3);
+}
+
+// The report tells what the movement left: Russia, a unit over its centres, disbands one. Its
+// army then retreats into Rumania, a neutral centre, and owes nothing: the window says so.
+TEST(ResultsReport, TheWindowShowsTheAdjustmentsThatApplyAfterTheRetreats) {
+    for (const RuleSet rules : {RuleSet::kClassic, RuleSet::kStandard}) {
+        SCOPED_TRACE(RuleSetName(rules));
+        SeasonRunner s;
+        SetGameRules(s.f.doc, rules);
+        s.SetUpBoard({"R A Gal", "R A War", "R A Mos", "A A Vie", "A A Bud"});
+        Own(s, 'R', "War");
+        Own(s, 'R', "Mos");
+        Own(s, 'A', "Vie");
+        Own(s, 'A', "Bud");
+        Own(s, 'A', "Tri");
+        s.v.m_season = kFall;
+        s.Enter({"Vie - Gal", "Bud S Vie - Gal"});
+        s.v.Adjudicate();
+        const std::string report = s.f.platform.textWindows.at(0).text;
+        ASSERT_NE(report.find("\r\nRussia disbands 1\r\nAustria builds 1"), std::string::npos);
+        ASSERT_EQ(s.v.m_mode, EntryMode::kGetRetreat);
+
+        s.v.m_entryText += "Rum";
+        s.v.EnterRetreat();
+
+        EXPECT_EQ(s.v.m_disbandCount, 0);
+        EXPECT_EQ(s.v.m_entryText, "Austria builds one Army in: ");
+        ASSERT_EQ(s.f.platform.shownResults.size(), 2u);
+        const std::string& shown = s.f.platform.shownResults[1];
+        EXPECT_TRUE(shown.ends_with("\r\nAfter the retreats:\r\nAustria builds 1\r\n")) << shown;
+        // The report kept with the game is the one the movement wrote.
+        EXPECT_EQ(s.f.platform.textWindows.back().text, report);
+        EXPECT_EQ(s.f.doc.History().Step(1).report, report);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/game_file.h"
 #include "game/position.h"
 #include "history/history_archive.h"
+#include "history/history_failures.h"
 #include "history/history_record.h"
 #include "history/step_description.h"
 
@@ -205,8 +206,10 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
     PlayYear();
     v.OnBack();
     const auto bytes = EncodeHistory(H(), f.doc);
-    const auto read = DecodeHistory(bytes, f.doc);
+    auto read = DecodeHistory(bytes, f.doc);
     ASSERT_TRUE(read.has_value());
+    // Why the orders failed is kept in a section of its own.
+    ASSERT_TRUE(DecodeFailuresInto(EncodeFailures(H()), *read));
     EXPECT_EQ(*read, H());
     // The positions are kept without the map, and a history of another map is none of this
     // game's; a list that a fleet's coast rewrites is part of a position, not of the map.

@@ -188,7 +188,7 @@ TEST_F(PromptOverlay, DislodgedUnitIsFadedAndItsRetreatsHighlightedUntilItRetrea
 
     const auto banners = Of(items, OverlayShape::Banner);
     ASSERT_EQ(banners.size(), 1u);
-    EXPECT_EQ(banners[0].text, "Unit in Gal retreats to");
+    EXPECT_EQ(banners[0].text, "Russia: Army in Gal retreats to");
     EXPECT_EQ(OverlayStatusLine(v), "Unit in Gal retreats to");
 
     // Taking the game over again, as after a load, draws the same outcome from the stored lines.

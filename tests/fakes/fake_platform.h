@@ -74,6 +74,10 @@ public:
             onTextWindow(title, text);
         }
     }
+    void ShowResults(const std::string& report, const std::string& shown) override {
+        shownResults.push_back(shown);
+        ShowTextWindow("Results", report);
+    }
     int AskCoast(int kind) override {
         coastQuestions.push_back(kind);
         if (coastAnswers.empty()) {
@@ -87,8 +91,9 @@ public:
         recoveryListings.push_back(listing);
         return recoveryAnswer;
     }
-    int TrackContextMenu() override {
+    int TrackContextMenu(bool unitHasOrder) override {
         ++contextMenus;
+        contextMenuOffersDelete = unitHasOrder;
         return contextMenuChoice;
     }
     void InvalidateAll() override { ++fullRepaints; }
@@ -151,7 +156,8 @@ public:
     std::deque<int> coastAnswers;
     int contextMenuChoice = 0;
     std::vector<RecordedMessage> messages;
-    std::vector<TextWindow> textWindows;
+    std::vector<TextWindow> textWindows;    // the Results window's with the report it shows
+    std::vector<std::string> shownResults;  // the Results window's text with the reasons
     std::vector<int> coastQuestions;
     std::vector<std::string> recoveryListings;
     RecoveryAnswer recoveryAnswer = RecoveryAnswer::Later;
@@ -161,6 +167,7 @@ public:
     int unansweredQuestions = 0;
     int fullRepaints = 0;
     int contextMenus = 0;
+    bool contextMenuOffersDelete = false;
     bool buildBarVisible = false;
     int buildBarPlacements = 0;
     int movesDialogsOpened = 0;

@@ -141,7 +141,8 @@ private slots:
                                     QStringLiteral("Spring 1901 adjudicated; Fall 1901 begins")}));
         list->setCurrentRow(1);
         const QString report = record->StepText()->toPlainText();
-        QVERIFY(report.startsWith(QStringLiteral("Turkey:\n")));
+        // Under the season and the rules it was adjudicated by.
+        QVERIFY(report.startsWith(QStringLiteral("Spring 1901, Classic rules\n\nTurkey:\n")));
         QVERIFY(report.contains(QStringLiteral("Vie - Gal   YES")));
         QVERIFY(!record->GoToButton()->isEnabled());  // the position shown
         list->setCurrentRow(0);

@@ -95,13 +95,12 @@ private slots:
                  QStringList({"1. Vie - Gal", "2. Bud S Vie - Gal", "3. Tri C Ven - Alb"}));
         QCOMPARE(Moves()->Selection(), 2);
 
-        // A second order for Vienna: its first line is selected, then the refusal shown.
+        // A second order for Vienna replaces the first under its number, asking nothing.
         QVERIFY(ClickProvince(Frame(), "Vie"));
-        QVERIFY(ClickProvince(Frame(), "Bud"));
-        QCOMPARE(watcher.seen.size(), 1u);
-        QCOMPARE(watcher.seen[0].title, QStringLiteral("Envoy"));
-        QCOMPARE(watcher.seen[0].text,
-                 QStringLiteral("Unit in Vie has already received an order."));
+        QVERIFY(ClickProvince(Frame(), "Tyr"));
+        QCOMPARE(watcher.seen.size(), 0u);
+        QCOMPARE(MovesLines(),
+                 QStringList({"1. Vie - Tyr", "2. Bud S Vie - Gal", "3. Tri C Ven - Alb"}));
         QCOMPARE(Moves()->Selection(), 0);
         QCOMPARE(Frame().EntryPane()->text(), QString());
         QCOMPARE(EntryCommands(), QStringLiteral("----"));  // the next order starts afresh
@@ -122,7 +121,7 @@ private slots:
             QVERIFY2(ShowsOrderNumber(map, View(), numbered[n - 1], n), numbered[n - 1]);
         }
         QVERIFY(ShowsUnitIcon(map, View(), "Rom"));  // no order, no number
-        QCOMPARE(watcher.seen.size(), 1u);
+        QCOMPARE(watcher.seen.size(), 0u);
     }
 
     // The second click of a double click counts once, as a double click: on a unit it enters
@@ -144,25 +143,66 @@ private slots:
         QCOMPARE(watcher.seen.size(), 0u);
     }
 
-    void rightClickOnAUnitOffersSupportsAndConvoys() {
-        QStringList offered;
-        QTimer chooser;
-        connect(&chooser, &QTimer::timeout, [&offered] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr || !menu->isVisible()) {
-                return;
-            }
-            for (const QAction* action : menu->actions()) {
-                offered << action->text();
-            }
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                              menu->actionGeometry(menu->actions().front()).center());
-        });
-        chooser.start(5);
-        QVERIFY(ClickProvince(Frame(), "Bud", Qt::RightButton));
-        QCOMPARE(offered, QStringList({"Supports", "Convoys"}));
-        QCOMPARE(Frame().EntryPane()->text(), QStringLiteral("Bud S "));
-        QCOMPARE(EntryCommands(), QStringLiteral("---R"));
+    // The unit's menu: each entry chosen with the mouse, on a unit with an order and without.
+    void rightClickOnAUnitOffersItsOrders() {
+        struct Case {
+            const char* unit;
+            const char* entry;
+            QString line;        // left on the entry pane
+            QStringList orders;  // in the Moves list afterwards
+            bool deleteOffered;
+        };
+        const Case cases[] = {
+            {"Bud", "Supports", QStringLiteral("Bud S "), {"1. Vie - Gal"}, false},
+            {"Bud", "Convoys", QStringLiteral("Bud C "), {"1. Vie - Gal"}, false},
+            {"Bud", "Move...", QStringLiteral("Bud"), {"1. Vie - Gal"}, false},
+            {"Bud", "Hold", QString(), {"1. Vie - Gal", "2. Bud H"}, false},
+            {"Vie", "Hold", QString(), {"1. Vie H"}, true},
+            {"Vie", "Delete Order", QString(), {}, true},
+            {"Vie", "Move...", QStringLiteral("Vie"), {"1. Vie - Gal"}, true},
+        };
+        for (const auto& c : cases) {
+            const QString name = QStringLiteral("%1 %2").arg(c.unit, c.entry);
+            PressToolButton(C::kReset);
+            View().ClearMoves();
+            // The pop-up took the pointer off the map: it comes back as a move.
+            QTest::mouseMove(Frame().windowHandle(), QPoint(1, 1));
+            QVERIFY2(ClickProvince(Frame(), "Vie"), qPrintable(name));
+            QVERIFY2(ClickProvince(Frame(), "Gal"), qPrintable(name));
+            QStringList offered;
+            bool deleteEnabled = false;
+            QTimer chooser;
+            connect(&chooser, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr || !menu->isVisible()) {
+                    return;
+                }
+                chooser.stop();
+                QAction* chosen = nullptr;
+                for (QAction* action : menu->actions()) {
+                    offered << action->text();
+                    if (action->text() == QLatin1String(c.entry)) {
+                        chosen = action;
+                    }
+                    if (action->text() == QStringLiteral("Delete Order")) {
+                        deleteEnabled = action->isEnabled();
+                    }
+                }
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            chooser.start(5);
+            QVERIFY2(ClickProvince(Frame(), c.unit, Qt::RightButton), qPrintable(name));
+            QCOMPARE(offered, QStringList({"Hold", "Move...", "Supports", "Convoys", QString(),
+                                           "Delete Order"}));
+            QVERIFY2(deleteEnabled == c.deleteOffered, qPrintable(name));
+            QVERIFY2(Frame().EntryPane()->text() == c.line, qPrintable(name));
+            QVERIFY2((Moves() == nullptr ? QStringList() : MovesLines()) == c.orders,
+                     qPrintable(name));
+        }
+        // Move... waits for the destination, which replaces the unit's order.
+        QVERIFY(ClickProvince(Frame(), "Tyr"));
+        QCOMPARE(MovesLines(), QStringList({"1. Vie - Tyr"}));
     }
 
     void fastEntryOffWaitsForEnterAndKeysEnterOrders() {

@@ -1,10 +1,12 @@
 // Games saved between phases, reopened in the real window and answered on the map: a retreat,
 // and a Russian fleet built in Saint Petersburg with its coast chosen in "Which Coast ?".
 #include <QLabel>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/build_bar.h"
 #include "app/coast_dialog.h"
+#include "app/prompt_answers.h"
 #include "fakes/fake_platform.h"
 #include "game/command_ids.h"
 #include "qt_support.h"
@@ -105,6 +107,56 @@ private slots:
         QVERIFY(ShowsUnitIcon(map, View(), "Gal"));
         QVERIFY(ShowsUnitIcon(map, View(), "Vie"));
         QVERIFY(ShowsNoUnitIcon(map, View(), "Boh"));
+    }
+
+    // The banner's buttons answer as Yes to the old question does, and only where that
+    // answer is one: Disband for a retreat, No Build for a build.
+    void bannerButtonsDisbandAndGiveUpABuild() {
+        const QString retreat = m_folder.filePath(QStringLiteral("banner_retreat.stc"));
+        const QString build = m_folder.filePath(QStringLiteral("banner_build.stc"));
+        {
+            CoreGame game;
+            game.Place(kGermany, kArmy, "Boh");
+            game.Place(kGermany, kArmy, "Tyr");
+            game.Order("Boh - Vie");
+            game.Order("Tyr S Boh - Vie");
+            QVERIFY(game.AdjudicateAndSave(retreat));
+        }
+        {
+            CoreGame game;
+            game.Remove("StP");
+            game.view.m_season = kFall;
+            QVERIFY(game.AdjudicateAndSave(build));
+        }
+        ModalWatcher watcher;
+        auto* answers = Frame().findChild<qt::PromptAnswers*>();
+        QVERIFY(answers != nullptr);
+        QVERIFY(!answers->isVisible());
+
+        QVERIFY(Frame().OpenGame(retreat));
+        Idle();
+        QCOMPARE(Frame().statusBar()->currentMessage(), QStringLiteral("Unit in Vie retreats to"));
+        QVERIFY(answers->isVisible());
+        QVERIFY(answers->Disband()->isVisible());
+        QVERIFY(!answers->NoBuild()->isVisible());
+        QTest::mouseClick(answers->Disband(), Qt::LeftButton);
+        Idle();
+        QCOMPARE(View().m_powers[kAustria].unitCount, 2);
+        QCOMPARE(View().m_retreatCount, 0);
+        QCOMPARE(View().m_mode, std::string(EntryMode::kNewSeason));
+        QVERIFY(!answers->isVisible());
+
+        View().Document().SetModifiedFlag(false);  // nothing to ask about before the next game
+        QVERIFY(Frame().OpenGame(build));
+        Idle();
+        QVERIFY(answers->NoBuild()->isVisible());
+        QVERIFY(!answers->Disband()->isVisible());
+        QTest::mouseClick(answers->NoBuild(), Qt::LeftButton);
+        Idle();
+        QCOMPARE(View().m_powers[kRussia].unitCount, 3);
+        QCOMPARE(View().m_mode, std::string(EntryMode::kNewSeason));
+        QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1902"));
+        QCOMPARE(watcher.seen.size(), 0u);
     }
 
     void fleetBuiltInSaintPetersburgAsksItsCoast() {

@@ -108,6 +108,22 @@ std::vector<StandardOrder> ReadOrders(const GameState& board, const OrderTable& 
     return orders;
 }
 
+// Why an order the reading of the table turned into a hold failed: a move that no chain of
+// fleets could carry, or a support or convoy of nothing it could help.
+FailReason ReasonOfMadeHold(const OrderRecord& entered) {
+    switch (entered.kind) {
+        case '-':
+            return entered.unitType == kArmy && entered.target != entered.unitProvince
+                       ? FailReason::kNoConvoyRoute
+                       : FailReason::kNone;
+        case 'S':
+        case 'C':
+            return FailReason::kNoMatchingOrder;
+        default:
+            return FailReason::kNone;
+    }
+}
+
 }  // namespace
 
 void ResolveOrders(MovementSeason& season) {
@@ -134,6 +150,13 @@ void ResolveOrders(MovementSeason& season) {
         const bool held = orders[i].kind == OrderKind::kHold;
         const bool succeeded = outcome.succeeded[i] && (!held || enteredAsHold[i + 1]);
         board.m_orderResults[k] = succeeded ? 1 : 0;
+        // The legality checks said why before; the resolver says it for what it decided.
+        auto& reason = table.m_orders[k].outcome.reason;
+        if (!succeeded && outcome.reasons[i].why != FailReason::kNone) {
+            reason = outcome.reasons[i];
+        } else if (!succeeded && reason.why == FailReason::kNone && held) {
+            reason.why = ReasonOfMadeHold(table.m_orders[k]);
+        }
     }
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const int by = outcome.dislodgedBy[i];

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "game/records.h"
+
 namespace envoy::standard {
 
 enum class OrderKind { kHold, kMove, kSupport, kConvoy };
@@ -25,6 +27,7 @@ struct StandardOutcome {
     std::vector<int> dislodgedBy;  // the index of the move that dislodged the unit, or -1
     std::vector<bool> moved;       // the unit left its province
     std::vector<int> standoffs;    // provinces left empty where moves bounced
+    std::vector<OrderReason> reasons;  // why each order that failed did
 };
 
 }  // namespace envoy::standard

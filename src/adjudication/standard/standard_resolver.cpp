@@ -51,6 +51,13 @@ private:
     int DefendStrength(int m) { return 1 + Supports(m, 0); }
     int PreventStrength(int m);
 
+    // Why order k failed, asked once every decision is made.
+    OrderReason ReasonFor(int k, const StandardOutcome& outcome);
+    OrderReason MoveFailure(int m, const StandardOutcome& outcome);
+    OrderReason Blame(FailReason why, int by = -1) const {
+        return by < 0 ? OrderReason{why} : OrderReason{why, Order(by).province, Order(by).unitType};
+    }
+
     const GameState& m_board;
     const std::vector<StandardOrder>& m_orders;
     std::array<int, kProvinceCount + 1> m_unitAt{};
@@ -382,6 +389,12 @@ StandardOutcome Resolver::Run() {
             }
         }
     }
+    outcome.reasons.resize(n);
+    for (int k = 0; k < Count(); ++k) {
+        if (!outcome.succeeded[k]) {
+            outcome.reasons[k] = ReasonFor(k, outcome);
+        }
+    }
     for (int p = 1; p <= kProvinceCount; ++p) {
         const int unit = m_unitAt[p];
         const auto& moves = m_movesInto[p];
@@ -398,6 +411,64 @@ StandardOutcome Resolver::Run() {
         }
     }
     return outcome;
+}
+
+OrderReason Resolver::ReasonFor(int k, const StandardOutcome& outcome) {
+    if (outcome.dislodgedBy[k] >= 0) {
+        return Blame(FailReason::kDislodged, outcome.dislodgedBy[k]);
+    }
+    const auto& order = Order(k);
+    switch (order.kind) {
+        case OrderKind::kMove:
+            return MoveFailure(k, outcome);
+        case OrderKind::kSupport: {
+            for (const int m : MovesInto(order.province)) {
+                if (Order(m).owner != order.owner && Order(m).province != order.target &&
+                    HasPath(m)) {
+                    return Blame(FailReason::kSupportCut, m);
+                }
+            }
+            return Blame(m_result[k] ? FailReason::kNoMatchingOrder : FailReason::kSupportCut);
+        }
+        case OrderKind::kConvoy:
+            return Blame(FailReason::kConvoyDisrupted);
+        case OrderKind::kHold:
+            break;
+    }
+    return {};
+}
+
+OrderReason Resolver::MoveFailure(int m, const StandardOutcome& outcome) {
+    const auto& move = Order(m);
+    if (!HasPath(m)) {
+        // A route that a dislodged fleet broke was disrupted; one that never was, was none.
+        for (const int c : m_convoysOf[m]) {
+            if (outcome.dislodgedBy[c] >= 0) {
+                return Blame(FailReason::kConvoyDisrupted, outcome.dislodgedBy[c]);
+            }
+        }
+        return Blame(m_stoppedByParadox[m] ? FailReason::kConvoyDisrupted
+                                           : FailReason::kNoConvoyRoute);
+    }
+    const int attack = AttackStrength(m);
+    const int opponent = m_headToHead[m];
+    if (opponent >= 0 && attack <= DefendStrength(opponent)) {
+        return Blame(FailReason::kBounced, opponent);
+    }
+    const auto& rivals = MovesInto(move.target);
+    const auto rival = std::find_if(rivals.begin(), rivals.end(), [&](int other) {
+        return other != m && attack <= PreventStrength(other);
+    });
+    const int defender = UnitAt(move.target);
+    if (defender >= 0 && opponent < 0 && attack <= HoldStrength(move.target)) {
+        return Blame(FailReason::kBounced, defender);
+    }
+    if (rival == rivals.end()) {
+        return Blame(FailReason::kBounced, defender);
+    }
+    // Moves of equal strength stand each other off; a stronger one alone wins the province.
+    return PreventStrength(*rival) == attack ? Blame(FailReason::kStandoff)
+                                             : Blame(FailReason::kBounced, *rival);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
                              MessageButtons buttons) override;
     void ShowTextWindow(const std::string& title, const std::string& text) override;
     int AskCoast(int kind) override;
-    int TrackContextMenu() override { return 0; }
+    int TrackContextMenu(bool) override { return 0; }
     void InvalidateAll() override {}
     void InvalidateMapRect(const MapRect&) override {}
     void PaintCentreMarker(const MapRect&, Colour) override {}

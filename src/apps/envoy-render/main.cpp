@@ -34,7 +34,7 @@ public:
     }
     void ShowTextWindow(const std::string&, const std::string&) override {}
     int AskCoast(int) override { return 1; }
-    int TrackContextMenu() override { return 0; }
+    int TrackContextMenu(bool) override { return 0; }
     void InvalidateAll() override {}
     void InvalidateMapRect(const envoy::MapRect&) override {}
     void PaintCentreMarker(const envoy::MapRect&, envoy::Colour) override {}

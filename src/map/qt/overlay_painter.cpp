@@ -183,15 +183,17 @@ void PaintHighlight(QPainter& painter, const OverlayItem& item) {
     painter.drawPolygon(outline, Qt::OddEvenFill);
 }
 
-void PaintBanner(QPainter& painter, const OverlayItem& item) {
+QFont BannerFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     font.setBold(true);
+    return font;
+}
+
+void PaintBanner(QPainter& painter, const OverlayItem& item) {
+    const QFont font = BannerFont();
     const QString text = QString::fromStdString(item.text);
-    const int width = QFontMetrics(font).horizontalAdvance(text) + 24;
-    // Top left, over the open ocean: the floating Build Bar covers the top right while builds
-    // are asked for.
-    const QRectF box(4, 4, width, 22);
+    const QRectF box = BannerBox(item);
     painter.setPen(QPen(PowerQColor(item.power), 3.0));
     painter.setBrush(QColor(255, 255, 230, 235));
     painter.drawRoundedRect(box, 4, 4);
@@ -206,6 +208,14 @@ bool BelongsOnPaper(OverlayShape shape) {
 }
 
 }  // namespace
+
+QRectF BannerBox(const OverlayItem& banner) {
+    const int width =
+        QFontMetrics(BannerFont()).horizontalAdvance(QString::fromStdString(banner.text)) + 24;
+    // Top left, over the open ocean: the floating Build Bar covers the top right while builds
+    // are asked for.
+    return QRectF(4, 4, width, 22);
+}
 
 void PaintOverlayItems(QPainter& painter, std::span<const OverlayItem> items, PaintTarget target) {
     painter.save();

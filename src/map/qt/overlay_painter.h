@@ -14,6 +14,9 @@ namespace envoy::qt {
 // units still to be ordered are there to be answered on screen.
 void PaintOverlayItems(QPainter& painter, std::span<const OverlayItem> items, PaintTarget target);
 
+// Where the prompt banner is drawn, in map coordinates: its answers stand beside it.
+QRectF BannerBox(const OverlayItem& banner);
+
 // The overlay of the view's present state.
 void PaintOrderOverlay(QPainter& painter, const CEnvoyView& view, PaintTarget target);
 
