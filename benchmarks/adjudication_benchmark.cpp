@@ -33,9 +33,9 @@ Season PrepareSeason(const GameState& board, int unitCount) {
     for (int i = 0; i < unitCount; ++i) {
         const std::string_view order = kOrders[i];
         const std::string_view province = CutOrderLine(order).unit;
-        const std::string_view unit = *std::find_if(
-            std::begin(kUnits), std::end(kUnits),
-            [province](std::string_view u) { return u.substr(4) == province; });
+        const std::string_view unit =
+            *std::find_if(std::begin(kUnits), std::end(kUnits),
+                          [province](std::string_view u) { return u.substr(4) == province; });
         season.units.push_back({board.FindProvince(province), PowerOfInitial(unit[0]),
                                 unit[2] == 'F' ? kFleet : kArmy});
         season.orders.emplace_back(order);

@@ -47,7 +47,6 @@ inline void SetUpPosition(CEnvoyView& view) {
     view.m_mode = EntryMode::kGetMove;
 }
 
-
 // The position with every order entered, as the map shows it just before Adjudicate.
 inline void EnterFullSeason(CEnvoyView& view) {
     SetUpPosition(view);

@@ -5,6 +5,7 @@
 #include "bench_view.h"
 #include "game/game_file.h"
 #include "game/position.h"
+#include "history/history_archive.h"
 
 namespace envoy::bench {
 namespace {
@@ -54,6 +55,23 @@ void BM_OpenAndSaveDocument(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenAndSaveDocument);
+
+// The history of a game played to the cap of kept seasons, holds alone, encoded for the file: the
+// history test plays the same game, without a timed assertion a loaded machine could break.
+void BM_EncodeCappedHistory(benchmark::State& state) {
+    BenchView bench;
+    for (int season = 0; season < 2 * kMaxHistorySeasons + 50; ++season) {
+        bench.view.Adjudicate();
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = EncodeHistory(bench.doc.History(), bench.doc).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["history_steps"] = bench.doc.History().StepCount();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeCappedHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace envoy::bench

@@ -10,6 +10,7 @@
 // A command is a name and a function; Run() times any of them, so Back, Forward and Go to This
 // Step on long games (played in-process by the batch code from a fixed seed) fit in the same
 // table.
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -26,13 +27,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "app/command_table.h"
 #include "app/envoy_app.h"
 #include "app/main_frame.h"
 #include "app/map_widget.h"
-#include "app/command_table.h"
 #include "full_season.h"
 
 namespace envoy::bench {
@@ -46,7 +46,8 @@ double Seconds(clockid_t clock) {
 
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index =
+        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -121,11 +122,16 @@ void TimeWindowCommands(const Options& options) {
 
     std::printf("%-34s %8s %8s %8s %8s   (ms)\n", "command", "wall", "wall p90", "CPU", "CPU p90");
     Run(options, "Show Orders (toggle)", [&] { frame->OnCommand(qt::kViewShowOrders); });
-    Run(options, "Zoom In 100 % -> 125 %", [&] { map->Zoom(1.25); }, [&] { map->Zoom(1.0); });
-    Run(options, "Zoom Out 125 % -> 100 %", [&] { map->Zoom(1.0); }, [&] { map->Zoom(1.25); });
-    Run(options, "Zoom In 300 % -> 400 %", [&] { map->Zoom(4.0); }, [&] { map->Zoom(3.0); });
-    Run(options, "Zoom Out 400 % -> 300 %", [&] { map->Zoom(3.0); }, [&] { map->Zoom(4.0); });
-    Run(options, "Zoom Out 100 % -> 50 %", [&] { map->Zoom(0.5); }, [&] { map->Zoom(1.0); });
+    Run(
+        options, "Zoom In 100 % -> 125 %", [&] { map->Zoom(1.25); }, [&] { map->Zoom(1.0); });
+    Run(
+        options, "Zoom Out 125 % -> 100 %", [&] { map->Zoom(1.0); }, [&] { map->Zoom(1.25); });
+    Run(
+        options, "Zoom In 300 % -> 400 %", [&] { map->Zoom(4.0); }, [&] { map->Zoom(3.0); });
+    Run(
+        options, "Zoom Out 400 % -> 300 %", [&] { map->Zoom(3.0); }, [&] { map->Zoom(4.0); });
+    Run(
+        options, "Zoom Out 100 % -> 50 %", [&] { map->Zoom(0.5); }, [&] { map->Zoom(1.0); });
     map->Zoom(4.0);
     Settle();
     const double atLargest = ResidentMegabytes();

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Sets up, builds and runs every test twice: a normal build, then one under AddressSanitizer
-# and UndefinedBehaviorSanitizer with warnings as errors.
+# Sets up, checks the formatting, then builds and runs every test twice: a normal build, then
+# one under AddressSanitizer and UndefinedBehaviorSanitizer with warnings as errors.
 set -e
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh clang-format-14
+scripts/check_format.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"

@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
                         QString("button%1.png").arg(index), qrc);
     }
     // The sources go along, so that zoomed views can draw the map again at their scale.
-    for (const auto& [source, name] : {std::pair{argv[1], "europe.txt"},
-                                       std::pair{argv[2], "start_position.txt"}}) {
+    for (const auto& [source, name] :
+         {std::pair{argv[1], "europe.txt"}, std::pair{argv[2], "start_position.txt"}}) {
         const QString target = folder + "/" + name;
         QFile::remove(target);
         if (!QFile::copy(QString::fromLocal8Bit(source), target)) {

@@ -53,11 +53,11 @@ void Report(const char* when, const MapSurface& surface, const MarkerLayout& lay
         const int nearest = NearestLabel(surface.labels, icon.topLeft);
         nearerOther += nearest != icon.province ? 1 : 0;
         if (share < 0.8 || covered > 0 || nearest != icon.province) {
-            std::cerr << "  " << names.m_provinces[icon.province].abbrev << " ("
-                      << icon.topLeft.x << ", " << icon.topLeft.y << ") "
-                      << static_cast<int>(share * 100) << "% on its province, label pixels "
-                      << covered << " (own " << ownCovered << ")" << ", nearest label " << names.m_provinces[nearest].abbrev
-                      << '\n';
+            std::cerr << "  " << names.m_provinces[icon.province].abbrev << " (" << icon.topLeft.x
+                      << ", " << icon.topLeft.y << ") " << static_cast<int>(share * 100)
+                      << "% on its province, label pixels " << covered << " (own " << ownCovered
+                      << ")"
+                      << ", nearest label " << names.m_provinces[nearest].abbrev << '\n';
         }
     }
     const auto pairs = OverlappingIcons(layout.icons);
@@ -72,15 +72,14 @@ void Report(const char* when, const MapSurface& surface, const MarkerLayout& lay
             }
         }
     }
-    std::cerr << when << ": worst share on own province " << static_cast<int>(worst * 100)
-              << "% (" << names.m_provinces[worstProvince].abbrev << "), overlapping pairs "
-              << pairs.size() << ",";
+    std::cerr << when << ": worst share on own province " << static_cast<int>(worst * 100) << "% ("
+              << names.m_provinces[worstProvince].abbrev << "), overlapping pairs " << pairs.size()
+              << ",";
     for (const auto& [a, b] : pairs) {
         std::cerr << ' ' << names.m_provinces[a].abbrev << '/' << names.m_provinces[b].abbrev;
     }
-    std::cerr << "; label pixels under icons " << labelPixels
-              << "; icons nearer another label " << nearerOther << "; marker/icon overlaps "
-              << squaresUnderIcons << '\n';
+    std::cerr << "; label pixels under icons " << labelPixels << "; icons nearer another label "
+              << nearerOther << "; marker/icon overlaps " << squaresUnderIcons << '\n';
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ FailReason Adjudicator::CheckMoveTarget(int unitProvince, int target) {
     if (!v.m_provinces[unitProvince].IsWater() && !targetIsWater &&
         !v.ShareCoast(unitProvince, target)) {
         Tell("Fleet in " + abbrev +
-               " moves or supports an action\r\nin a dry land that is not situated along the "
-               "coast line.");
+             " moves or supports an action\r\nin a dry land that is not situated along the "
+             "coast line.");
         return FailReason::kInlandForFleet;
     }
     return FailReason::kNone;

@@ -97,8 +97,7 @@ std::string CEnvoyView::BuildResultsReport() {
                 for (int n = 0; n < -difference; ++n) {
                     AppendPower(m_disbandList, m_disbandCount, p);
                 }
-                Append(text, kNewLine, m_powers[p].name, " disbands ",
-                       std::to_string(-difference));
+                Append(text, kNewLine, m_powers[p].name, " disbands ", std::to_string(-difference));
             }
         }
     }

@@ -48,7 +48,8 @@ constexpr std::array kFixedCommands = {
                 "Paste or type orders in Envoy's lines or as players write them"},
     CommandInfo{kEditCopyOrders, "&Copy Orders", "",
                 "Put the season's orders on the clipboard as players write them, by power"},
-    CommandInfo{C::kGameRecord, "&Game Record", "", "List the steps of the game, go to one, save the record"},
+    CommandInfo{C::kGameRecord, "&Game Record", "",
+                "List the steps of the game, go to one, save the record"},
     CommandInfo{C::kResults, "Resu&lts", "", "Displays current situation of the game"},
     CommandInfo{C::kFastEntry, "Fast Entr&y", "", "Fast Entry", "Fast Entry", 10, true},
     CommandInfo{C::kHelp, "&Help ...", "", "Help"},
@@ -95,8 +96,8 @@ const CommandInfo* FindCommand(int id) {
 
 bool IsViewCommand(int id) {
     static constexpr std::array kViewCommands = {
-        C::kSupports, C::kConvoys,   C::kEnter, C::kReset,  C::kBack, C::kForward,
-        C::kResults,  C::kFastEntry, C::kBuild, C::kModify, C::kHelp, C::kRules, C::kGameRecord};
+        C::kSupports,  C::kConvoys, C::kEnter,  C::kReset, C::kBack,  C::kForward,   C::kResults,
+        C::kFastEntry, C::kBuild,   C::kModify, C::kHelp,  C::kRules, C::kGameRecord};
     return C::IsBuildBarButton(id) ||
            std::find(kViewCommands.begin(), kViewCommands.end(), id) != kViewCommands.end();
 }

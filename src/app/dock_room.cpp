@@ -48,9 +48,9 @@ void ShowDockBesideMap(QMainWindow& window, QDockWidget& dock) {
     }
     window.layout()->activate();
     const QScreen* screen = window.screen();
-    const int room = screen == nullptr ? 0
-                                       : screen->availableGeometry().right() -
-                                             window.frameGeometry().right();
+    const int room = screen == nullptr
+                         ? 0
+                         : screen->availableGeometry().right() - window.frameGeometry().right();
     const int added = std::clamp(before - map->width(), 0, std::max(0, room));
     if (added > 0) {
         const int width = window.width() + added;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt_text.h"
 #include "app/dock_room.h"
+#include "app/qt_text.h"
 #include "game/envoy_view.h"
 #include "game/game_file.h"
 #include "game/position.h"

@@ -164,8 +164,9 @@ void CMainFrame::CreateActions() {
         m_actions[id] = action;
     }
     // Forward answers both redo keys of the desktops.
-    Action(C::kForward)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                                       QKeySequence(QStringLiteral("Ctrl+Y"))});
+    Action(C::kForward)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     // The help keys open Envoy's own help.
     for (const char* key : {"F1", "Shift+F1"}) {
         auto* help = new QAction(this);
@@ -436,10 +437,9 @@ void CMainFrame::UpdateCommandStates() {
     SetTextIfChanged(m_hoverPane, ToQt(HoverText(m_view.m_hoverProvince)));
     SetTextIfChanged(m_captionPane, ToQt(CaptionWithRules(m_view.m_caption, GameRules(m_doc))));
     // The pane keeps its width unless the rules' mark needs more.
-    const int captionWidth =
-        std::max(kCaptionPaneWidth, m_captionPane->fontMetrics().horizontalAdvance(
-                                        m_captionPane->text()) +
-                                        2 * m_captionPane->frameWidth() + kCaptionPaneMargin);
+    const int captionWidth = std::max(
+        kCaptionPaneWidth, m_captionPane->fontMetrics().horizontalAdvance(m_captionPane->text()) +
+                               2 * m_captionPane->frameWidth() + kCaptionPaneMargin);
     if (m_captionPane->minimumWidth() != captionWidth) {
         m_captionPane->setFixedWidth(captionWidth);
     }

@@ -152,8 +152,8 @@ bool CMainFrame::MayReplaceGame() {
 
 // Shown here rather than through the game's 8-bit texts: a file's name is UTF-8.
 void CMainFrame::ShowFileMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, ToQt(kApplicationTitle),
-                    ToQt(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, ToQt(kApplicationTitle), ToQt(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

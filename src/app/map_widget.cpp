@@ -223,7 +223,8 @@ void CMapView::CreateZoomActions() {
         addAction(action);
         return action;
     };
-    add(tr("Zoom &In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+    add(tr("Zoom &In"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
         [this] { Zoom(ZoomedIn(m_canvas->Scale())); });
     add(tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         [this] { Zoom(ZoomedOut(m_canvas->Scale())); });

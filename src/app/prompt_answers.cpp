@@ -51,10 +51,10 @@ void PromptAnswers::Refresh(const CEnvoyView& view, std::span<const OverlayItem>
     const double scale = m_map->Scale();
     const QRect banner(QPointF(box.topLeft() * scale).toPoint(),
                        QPointF(box.bottomRight() * scale).toPoint());
-    const QPoint place =
-        m_map->mapTo(parentWidget(), banner.isEmpty() ? QPoint(kGap, kGap)
-                                                      : QPoint(banner.right() + kGap,
-                                                               banner.center().y() - height() / 2));
+    const QPoint place = m_map->mapTo(
+        parentWidget(), banner.isEmpty()
+                            ? QPoint(kGap, kGap)
+                            : QPoint(banner.right() + kGap, banner.center().y() - height() / 2));
     // Beside the banner while it is in sight; kept in the view's corner when the map is
     // zoomed or scrolled away from it, so that the answer stays at hand.
     const int right = std::max(kGap, parentWidget()->width() - width() - kGap);

@@ -75,7 +75,8 @@ void WindowLayout::Restore(QSize defaultSize) {
     const bool restored = !geometry.isEmpty() && m_window.restoreGeometry(geometry) &&
                           InsideSomeScreen(m_window.geometry());
     if (!restored) {
-        const QRect inside = DefaultWindowRect(AvailableArea(m_window), defaultSize, kFrameAllowance);
+        const QRect inside =
+            DefaultWindowRect(AvailableArea(m_window), defaultSize, kFrameAllowance);
         m_window.resize(inside.size());
         m_window.move(inside.topLeft() - QPoint(kFrameAllowance.left(), kFrameAllowance.top()));
     }

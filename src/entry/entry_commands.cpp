@@ -109,8 +109,7 @@ CommandState CEnvoyView::UpdateCommand(int id) const {
         case kBack:
             return {Document().History().CanGoBack() && m_mode != EntryMode::kBuildGame, false};
         case kForward:
-            return {Document().History().CanGoForward() && m_mode != EntryMode::kBuildGame,
-                    false};
+            return {Document().History().CanGoForward() && m_mode != EntryMode::kBuildGame, false};
         case kResults:
         case kGameRecord:
         case kBuild:

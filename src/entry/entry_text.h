@@ -14,7 +14,9 @@ inline constexpr std::size_t kAbbrevLength = 3;
 inline std::string_view LastThreeView(std::string_view line) {
     return line.size() >= kAbbrevLength ? line.substr(line.size() - kAbbrevLength) : line;
 }
-inline std::string LastThree(const std::string& line) { return std::string(LastThreeView(line)); }
+inline std::string LastThree(const std::string& line) {
+    return std::string(LastThreeView(line));
+}
 
 // Takes the province just clicked off the end of a prompt, so that the prompt stands ready for
 // the next one.

@@ -39,8 +39,12 @@ inline constexpr int kAbout = 57664;
 inline constexpr int kExit = 57665;
 
 // The power 1..7 of a Build Bar button.
-constexpr int PowerOfButton(int id) { return (id - kFirstArmyButton) % 7 + 1; }
-constexpr bool IsFleetButton(int id) { return id >= kFirstFleetButton && id < kFirstCentreButton; }
+constexpr int PowerOfButton(int id) {
+    return (id - kFirstArmyButton) % 7 + 1;
+}
+constexpr bool IsFleetButton(int id) {
+    return id >= kFirstFleetButton && id < kFirstCentreButton;
+}
 constexpr bool IsBuildBarButton(int id) {
     return id >= kFirstArmyButton && id <= kLastBuildBarButton;
 }

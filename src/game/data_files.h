@@ -19,7 +19,8 @@ inline constexpr const char* kDataFolderVariable = "ENVOY_DATA_DIR";
 class DataFiles {
 public:
     DataFiles() = default;
-    explicit DataFiles(std::vector<std::filesystem::path> folders) : m_folders(std::move(folders)) {}
+    explicit DataFiles(std::vector<std::filesystem::path> folders)
+        : m_folders(std::move(folders)) {}
     // The folders for a program started as `executable`; `dataFolder` is the value of
     // ENVOY_DATA_DIR, which replaces them when it is set and not empty.
     static DataFiles ForExecutable(const std::filesystem::path& executable,

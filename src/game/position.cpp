@@ -168,7 +168,9 @@ private:
     bool m_ok = true;
 };
 
-std::size_t Count(int32 count) { return static_cast<std::size_t>(count); }
+std::size_t Count(int32 count) {
+    return static_cast<std::size_t>(count);
+}
 
 // The order lines count only between phases, as in a game file.
 bool KeepsOrderLines(const Counts& counts) {

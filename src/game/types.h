@@ -10,9 +10,9 @@ namespace envoy {
 
 using int32 = std::int32_t;
 
-inline constexpr int kProvinceCount = 75;  // provinces 1..75, 0 = none
+inline constexpr int kProvinceCount = 75;      // provinces 1..75, 0 = none
 inline constexpr int kLandProvinceCount = 56;  // land 1..56, water 57..75
-inline constexpr int kPowerCount = 7;  // powers 1..7, 0 = none
+inline constexpr int kPowerCount = 7;          // powers 1..7, 0 = none
 inline constexpr int kSupplyCentreCount = 34;
 inline constexpr int kMaxNeighbours = 11;
 inline constexpr int kMaxUnits = 34;
@@ -62,9 +62,15 @@ constexpr Colour MakeColour(int red, int green, int blue) {
     return static_cast<Colour>(red) | (static_cast<Colour>(green) << 8) |
            (static_cast<Colour>(blue) << 16);
 }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // A rectangle in map pixels; right and bottom are exclusive.
 struct MapRect {

@@ -105,8 +105,9 @@ void GameHistory::DropOldestSeasons() {
     while (StepCount() > 1 &&
            (m_seasonCount > kMaxHistorySeasons || m_byteSize > kMaxHistoryBytes)) {
         const std::string oldest = m_steps.front().season;
-        const auto end = std::find_if(m_steps.begin(), m_steps.end() - 1,
-                                      [&oldest](const HistoryStep& s) { return s.season != oldest; });
+        const auto end =
+            std::find_if(m_steps.begin(), m_steps.end() - 1,
+                         [&oldest](const HistoryStep& s) { return s.season != oldest; });
         const auto count = std::max(end - m_steps.begin(), std::ptrdiff_t{1});
         const auto dropped = m_steps.begin() + count;
         m_byteSize = std::accumulate(

@@ -15,9 +15,13 @@ constexpr int32 kHistoryVersion = 1;
 // A step takes more than this many bytes, so a count beyond the bytes left is a lie.
 constexpr std::size_t kSmallestStep = 16;
 
-std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
-std::vector<std::uint8_t> AsBytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> AsBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // The stored game as a position of `game`, or nothing when it is no game or another map's. What
 // a retreat phase and the land's holders remember follows the game as it follows a game in a file.

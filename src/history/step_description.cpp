@@ -33,8 +33,8 @@ std::string DescribeRetreat(const GameState& before, const GameState& after) {
     const int answered = std::clamp(after.m_retreatCount + 1, 1, kMaxRetreats);
     const auto& retreat = before.m_retreats[answered];
     const int from = std::clamp(retreat.province, 0, kProvinceCount);
-    const std::string unit = std::string(retreat.unitType == kFleet ? "F " : "A ") +
-                             after.m_provinces[from].abbrev;
+    const std::string unit =
+        std::string(retreat.unitType == kFleet ? "F " : "A ") + after.m_provinces[from].abbrev;
     const std::string power = PowerName(after, retreat.owner);
     const int to = ChangedProvince(before, after, true);
     if (to == 0) {
@@ -111,7 +111,9 @@ std::string StepObject(const HistoryStep& step) {
 
 }  // namespace
 
-std::string BackPrompt(const HistoryStep& undone) { return "Back: undo " + StepObject(undone); }
+std::string BackPrompt(const HistoryStep& undone) {
+    return "Back: undo " + StepObject(undone);
+}
 
 std::string ForwardPrompt(const HistoryStep& redone) {
     return "Forward: redo " + StepObject(redone);

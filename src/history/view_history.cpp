@@ -91,9 +91,13 @@ void CEnvoyView::StoreAndPromptNextPhase(AdjudicationRecord adjudication) {
     m_document.SettleHistory();
 }
 
-void CEnvoyView::OnBack() { GoToHistoryPosition(m_document.History().Cursor() - 1); }
+void CEnvoyView::OnBack() {
+    GoToHistoryPosition(m_document.History().Cursor() - 1);
+}
 
-void CEnvoyView::OnForward() { GoToHistoryPosition(m_document.History().Cursor() + 1); }
+void CEnvoyView::OnForward() {
+    GoToHistoryPosition(m_document.History().Cursor() + 1);
+}
 
 bool CEnvoyView::GoToHistoryPosition(int position) {
     auto& history = m_document.History();
@@ -124,7 +128,8 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
     history.SetRecording(false);
     OnInitialUpdate();
     history.SetRecording(true);
-    if (position < history.StepCount() && history.Step(position + 1).kind == StepKind::Adjudication &&
+    if (position < history.StepCount() &&
+        history.Step(position + 1).kind == StepKind::Adjudication &&
         m_mode == EntryMode::kGetMove) {
         for (const auto& line : history.Step(position + 1).orders) {
             m_entryText = line;

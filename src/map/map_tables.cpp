@@ -99,7 +99,7 @@ constexpr int kOutlineTable[] = {
 
 const std::array<MapPoint, kProvinceCount + 1>& UnitPoints() {
     static constexpr std::array<MapPoint, kProvinceCount + 1> kPoints = {{
-        {0, 0},  // unused
+        {0, 0},      // unused
         {612, 584},  // 1 Syr
         {622, 480},  // 2 Arm
         {535, 526},  // 3 Smy
@@ -146,27 +146,27 @@ const std::array<MapPoint, kProvinceCount + 1>& UnitPoints() {
         {415, 438},  // 44 Ser
         {394, 468},  // 45 Alb
         {464, 407},  // 46 Rum
-        {445, 94},  // 47 Fin
+        {445, 94},   // 47 Fin
         {381, 171},  // 48 Swe
         {360, 108},  // 49 Nwy
         {352, 277},  // 50 Den
         {282, 308},  // 51 Hol
         {264, 329},  // 52 Bel
-        {74, 495},  // 53 Spa
-        {32, 431},  // 54 Por
+        {74, 495},   // 53 Spa
+        {32, 431},   // 54 Por
         {104, 567},  // 55 NAf
         {235, 565},  // 56 Tun
-        {515, 6},  // 57 Bar
-        {244, 67},  // 58 Nrg
+        {515, 6},    // 57 Bar
+        {244, 67},   // 58 Nrg
         {431, 165},  // 59 Bot
         {403, 252},  // 60 Bal
         {338, 250},  // 61 Ska
         {254, 229},  // 62 Nth
         {302, 288},  // 63 Hel
         {189, 300},  // 64 Eng
-        {55, 121},  // 65 NAt
+        {55, 121},   // 65 NAt
         {140, 263},  // 66 Iri
-        {44, 363},  // 67 MAt
+        {44, 363},   // 67 MAt
         {174, 495},  // 68 Wes
         {223, 439},  // 69 GoL
         {282, 492},  // 70 Tyn
@@ -181,12 +181,12 @@ const std::array<MapPoint, kProvinceCount + 1>& UnitPoints() {
 
 const std::array<CentreSquare, kSupplyCentreCount>& CentreSquares() {
     static constexpr std::array<CentreSquare, kSupplyCentreCount> kSquares = {{
-        {3, {567, 532}},  // Smy
-        {4, {582, 482}},  // Ank
-        {5, {517, 487}},  // Con
-        {6, {600, 336}},  // Sev
-        {8, {476, 318}},  // War
-        {9, {577, 271}},  // Mos
+        {3, {567, 532}},   // Smy
+        {4, {582, 482}},   // Ank
+        {5, {517, 487}},   // Con
+        {6, {600, 336}},   // Sev
+        {8, {476, 318}},   // War
+        {9, {577, 271}},   // Mos
         {11, {527, 173}},  // StP
         {12, {340, 487}},  // Nap
         {14, {324, 457}},  // Rom
@@ -208,12 +208,12 @@ const std::array<CentreSquare, kSupplyCentreCount>& CentreSquares() {
         {44, {419, 429}},  // Ser
         {46, {484, 385}},  // Rum
         {48, {388, 207}},  // Swe
-        {49, {372, 85}},  // Nwy
+        {49, {372, 85}},   // Nwy
         {50, {339, 290}},  // Den
         {51, {311, 321}},  // Hol
         {52, {285, 343}},  // Bel
-        {53, {95, 455}},  // Spa
-        {54, {24, 452}},  // Por
+        {53, {95, 455}},   // Spa
+        {54, {24, 452}},   // Por
         {56, {250, 556}},  // Tun
     }};
     return kSquares;

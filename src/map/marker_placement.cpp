@@ -45,13 +45,15 @@ std::vector<int> DepthMap(const RegionRaster& raster) {
     for (int y = 0; y < kMapHeight; ++y) {
         for (int x = 0; x < kMapWidth; ++x) {
             const bool edge = x == 0 || y == 0 || x == kMapWidth - 1 || y == kMapHeight - 1;
-            if (edge || raster.IsBorder(x, y) || (x > 0 && raster.At(x - 1, y) != raster.At(x, y)) ||
+            if (edge || raster.IsBorder(x, y) ||
+                (x > 0 && raster.At(x - 1, y) != raster.At(x, y)) ||
                 (y > 0 && raster.At(x, y - 1) != raster.At(x, y))) {
                 at(x, y) = 0;
             }
         }
     }
-    const std::array<std::array<int, 3>, 4> forward{{{-1, 0, 3}, {0, -1, 3}, {-1, -1, 4}, {1, -1, 4}}};
+    const std::array<std::array<int, 3>, 4> forward{
+        {{-1, 0, 3}, {0, -1, 3}, {-1, -1, 4}, {1, -1, 4}}};
     for (int y = 0; y < kMapHeight; ++y) {
         for (int x = 0; x < kMapWidth; ++x) {
             for (const auto& [dx, dy, cost] : forward) {
@@ -99,21 +101,19 @@ public:
           m_areas(std::move(areas)),
           m_depth(DepthMap(surface.raster)),
           m_labels([&surface](int x, int y) {
-              return std::any_of(surface.labels.begin(), surface.labels.end(),
-                                 [x, y](const auto& label) {
-                                     const MapRect& r = label.second;
-                                     return x >= r.left && x < r.right && y >= r.top &&
-                                            y < r.bottom;
-                                 });
+              return std::any_of(
+                  surface.labels.begin(), surface.labels.end(), [x, y](const auto& label) {
+                      const MapRect& r = label.second;
+                      return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                  });
           }) {}
 
     // The best top-left point for icon i, with the other icons where they are now.
     MapPoint Best(std::size_t i) const {
         const PlacedIcon& icon = m_layout.icons[i];
         const int region = m_surface.regionOf[icon.province];
-        const PixelCounts own([this, region](int x, int y) {
-            return m_surface.raster.At(x, y) == region;
-        });
+        const PixelCounts own(
+            [this, region](int x, int y) { return m_surface.raster.At(x, y) == region; });
         MapPoint best = icon.topLeft;
         double bestCost = std::numeric_limits<double>::max();
         for (int y = 0; y + kIconHeight <= kMapHeight; ++y) {
@@ -157,12 +157,13 @@ private:
                                   static_cast<std::size_t>(at.x + kIconWidth / 2)];
         const double ownLabelWeight =
             m_areas[province] < kSmallProvince ? kOwnLabelPixelInSmall : kOwnLabelPixel;
-        const double nearer = NearestLabel(m_surface.labels, at) == province ? 0.0 : kNearerOtherLabel;
+        const double nearer =
+            NearestLabel(m_surface.labels, at) == province ? 0.0 : kNearerOtherLabel;
         const MapPoint from = m_layout.icons[i].topLeft;
         const int drift = std::abs(at.x - from.x) + std::abs(at.y - from.y);
-        return kOutsidePixel * outside + kOtherLabelPixel * otherLabel +
-               ownLabelWeight * ownLabel + kIconPixel * icons + markers -
-               kDepthBonus * std::min(depth, kDepthCap) + kDrift * drift + nearer;
+        return kOutsidePixel * outside + kOtherLabelPixel * otherLabel + ownLabelWeight * ownLabel +
+               kIconPixel * icons + markers - kDepthBonus * std::min(depth, kDepthCap) +
+               kDrift * drift + nearer;
     }
 
     const MapSurface& m_surface;
@@ -242,8 +243,7 @@ void PlaceCentreSquares(const MapSurface& surface, MarkerLayout& layout) {
                     surface.clicks.ProvinceAt(x + half, y + half) != square.province) {
                     continue;
                 }
-                const int drift =
-                    std::abs(x - square.topLeft.x) + std::abs(y - square.topLeft.y);
+                const int drift = std::abs(x - square.topLeft.x) + std::abs(y - square.topLeft.y);
                 const double cost = 10.0 * clash({x, y}) + kDrift * drift;
                 if (cost < bestCost) {
                     bestCost = cost;

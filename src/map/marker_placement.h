@@ -18,9 +18,9 @@ namespace envoy {
 // What the picture shows under the markers.
 struct MapSurface {
     const RegionRaster& raster;
-    const ProvinceRegions& clicks;                // a marker's centre must click its province
+    const ProvinceRegions& clicks;                 // a marker's centre must click its province
     std::array<int, kProvinceCount + 1> regionOf;  // raster region number of each province
-    std::vector<std::pair<int, MapRect>> labels;  // province and the box of its printed label
+    std::vector<std::pair<int, MapRect>> labels;   // province and the box of its printed label
 };
 
 struct MarkerLayout {

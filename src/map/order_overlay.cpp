@@ -7,8 +7,8 @@
 #include "game/envoy_view.h"
 #include "game/order_line.h"
 #include "game/rule_set.h"
-#include "rules/rules.h"
 #include "phases/prompts.h"
+#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -238,8 +238,8 @@ int OwnerFromBoard(const GameState& game, const std::string& line, bool succeede
     }
     const auto first = game.m_retreats.begin() + 1;
     const auto last = first + std::clamp(game.m_retreatCount, 0, kMaxRetreats);
-    const auto dislodged = std::find_if(
-        first, last, [&](const RetreatRecord& r) { return r.province == order.unit; });
+    const auto dislodged =
+        std::find_if(first, last, [&](const RetreatRecord& r) { return r.province == order.unit; });
     return dislodged != last ? dislodged->owner : game.m_provinces[order.unit].unitOwner;
 }
 

@@ -34,7 +34,7 @@ enum class OverlayState {
     Entered,    // an order of the season being entered
     Succeeded,  // outcome of the last adjudication
     Failed,
-    Pending,    // the unit or province the pending prompt is about
+    Pending,  // the unit or province the pending prompt is about
 };
 
 struct OverlayItem {

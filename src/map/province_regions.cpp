@@ -26,10 +26,12 @@ void ProvinceRegions::SetPolygon(int province, std::vector<MapPoint> points) {
     m_pixels.clear();  // answered by the search until MarkBuilt fills the table again
     MapRect bounds;
     if (!points.empty()) {
-        const auto [minX, maxX] = std::minmax_element(
-            points.begin(), points.end(), [](const MapPoint& a, const MapPoint& b) { return a.x < b.x; });
-        const auto [minY, maxY] = std::minmax_element(
-            points.begin(), points.end(), [](const MapPoint& a, const MapPoint& b) { return a.y < b.y; });
+        const auto [minX, maxX] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const MapPoint& a, const MapPoint& b) { return a.x < b.x; });
+        const auto [minY, maxY] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const MapPoint& a, const MapPoint& b) { return a.y < b.y; });
         // A pixel centre x + 0.5 inside lies between two crossings, so minX <= x < maxX.
         bounds = {minX->x, minY->y, maxX->x, maxY->y};
     }

@@ -8,8 +8,8 @@
 namespace envoy {
 namespace {
 
-constexpr std::array<double, 10> kSteps = {kSmallestScale, 0.67, 0.75, kActualSize, 1.25,
-                                           1.5,            2.0,  2.5,  3.0,         kLargestScale};
+constexpr std::array<double, 10> kSteps = {
+    kSmallestScale, 0.67, 0.75, kActualSize, 1.25, 1.5, 2.0, 2.5, 3.0, kLargestScale};
 // Scales this close count as equal, so that a fitted scale just below a step still moves on.
 constexpr double kTolerance = 1e-6;
 

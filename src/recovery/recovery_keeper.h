@@ -43,7 +43,7 @@ private:
 
     std::filesystem::path m_folder;
     std::string m_sessionKey;
-    std::filesystem::path m_current;  // the copy written last, while it stands for the game
+    std::filesystem::path m_current;          // the copy written last, while it stands for the game
     std::optional<std::uint64_t> m_revision;  // of the game it holds
     std::optional<int> m_lastError;           // said once until a write succeeds again
 };

@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 class FileIo : public ::testing::Test {
 protected:
@@ -136,8 +138,12 @@ TEST_F(FileIo, SaveRefusesTargetsThatAreNoRegularWritableFile) {
     fs::create_symlink(dir / "loop-b", dir / "loop-a");
     fs::create_symlink(dir / "loop-a", dir / "loop-b");
     fs::create_symlink("/dev/null", dir / "to-device.stc");
-    const fs::path refused[] = {dir / "folder.stc", fifo,           readOnly,
-                                dir / "loop-a",     "/dev/full",    dir / "to-device.stc",
+    const fs::path refused[] = {dir / "folder.stc",
+                                fifo,
+                                readOnly,
+                                dir / "loop-a",
+                                "/dev/full",
+                                dir / "to-device.stc",
                                 dir / "no-such-folder" / "game.stc"};
     for (const auto& path : refused) {
         EXPECT_FALSE(WriteFileAtomically(path, Bytes("game"))) << path;
@@ -145,9 +151,9 @@ TEST_F(FileIo, SaveRefusesTargetsThatAreNoRegularWritableFile) {
     EXPECT_TRUE(fs::is_directory(dir / "folder.stc"));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(Read(readOnly), "kept");
-    EXPECT_EQ(Others({"folder.stc", "pipe.stc", "read-only.stc", "loop-a", "loop-b",
-                      "to-device.stc"}),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        Others({"folder.stc", "pipe.stc", "read-only.stc", "loop-a", "loop-b", "to-device.stc"}),
+        std::vector<std::string>{});
 }
 
 // A disk that fills up during the write: simulated by a limit on the size of written files.

@@ -218,8 +218,7 @@ TEST(GameFile, OutOfRangeValuesAreRejected) {
         {"35 centres", [](GameState& g) { g.m_powers[1].scCount = 35; }},
         {"centres at the top of int32", [](GameState& g) { g.m_powers[1].scCount = INT32_MAX; }},
         {"units at the top of int32", [](GameState& g) { g.m_powers[7].unitCount = INT32_MAX; }},
-        {"units at the bottom of int32",
-         [](GameState& g) { g.m_powers[2].unitCount = INT32_MIN; }},
+        {"units at the bottom of int32", [](GameState& g) { g.m_powers[2].unitCount = INT32_MIN; }},
         {"attacker from 76",
          [](GameState& g) {
              g.m_retreatCount = 1;

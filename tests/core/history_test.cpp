@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 #include "game/game_file.h"
@@ -21,9 +19,9 @@ const std::vector<std::string> kSpring1901 = {
     "StP - Bot", "Ank - Bla", "Con - Bul", "Smy - Arm"};
 // Turkey dislodges the Russian fleet in Rumania, which can only go back to Sevastopol.
 const std::vector<std::string> kFall1901 = {
-    "Ser H",     "Alb - Gre", "Vie H",     "Apu - Tun", "Ion C Apu - Tun", "Ven H",
-    "Den H",     "Ruh - Hol", "Kie H",     "Spa H",     "MAt - Por",       "Bur - Bel",
-    "Nth - Nwy", "Nrg H",     "Yor H",     "Bot - Swe", "Rum H",           "Ukr H",
+    "Ser H",     "Alb - Gre", "Vie H",           "Apu - Tun", "Ion C Apu - Tun", "Ven H",
+    "Den H",     "Ruh - Hol", "Kie H",           "Spa H",     "MAt - Por",       "Bur - Bel",
+    "Nth - Nwy", "Nrg H",     "Yor H",           "Bot - Swe", "Rum H",           "Ukr H",
     "War H",     "Bul - Rum", "Bla S Bul - Rum", "Arm H"};
 
 class History : public testing::YearFixture {
@@ -153,7 +151,8 @@ TEST_F(History, AWrongRetreatUndoneAndAnsweredAgainDropsTheRedo) {
     v.OnBack();
     ASSERT_EQ(v.m_mode, EntryMode::kGetRetreat);
     EXPECT_TRUE(v.UpdateCommand(Command::kForward).enabled);
-    EXPECT_EQ(v.HistoryPrompt(Command::kForward), "Forward: redo Fall 1901: Russia: F Rum retreats to Sev");
+    EXPECT_EQ(v.HistoryPrompt(Command::kForward),
+              "Forward: redo Fall 1901: Russia: F Rum retreats to Sev");
     f.platform.answers.push_back(true);  // "Illegal Entry. Is this a Disband ?"
     Click("Mos");
     EXPECT_EQ(UnitAt("Sev"), "");
@@ -263,7 +262,7 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
 }
 
 // Seasons of holds alone, one step each, far beyond the cap: the oldest seasons go, the rest
-// still step back, and the encoded history stays small and quick to write.
+// still step back, and the encoded history stays small (its speed is a benchmark's).
 TEST_F(History, ALongGameKeepsTheLastSeasons) {
     constexpr int kSeasons = 2 * kMaxHistorySeasons + 50;
     for (int s = 0; s < kSeasons; ++s) {
@@ -271,13 +270,11 @@ TEST_F(History, ALongGameKeepsTheLastSeasons) {
     }
     EXPECT_EQ(v.m_year, 1901 + kSeasons / 2);
     ASSERT_EQ(H().StepCount(), kMaxHistorySeasons);
-    const std::string oldest = "Spring " + std::to_string(1901 + (kSeasons - kMaxHistorySeasons) / 2);
+    const std::string oldest =
+        "Spring " + std::to_string(1901 + (kSeasons - kMaxHistorySeasons) / 2);
     EXPECT_EQ(H().Step(1).season, oldest);
-    const auto clock = std::chrono::steady_clock::now();
     const auto bytes = EncodeHistory(H(), f.doc);
-    const auto elapsed = std::chrono::steady_clock::now() - clock;
     EXPECT_LT(bytes.size(), std::size_t{8} << 20);
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
     ASSERT_TRUE(DecodeHistory(bytes, f.doc).has_value());
 
     while (v.UpdateCommand(Command::kBack).enabled) {

@@ -67,7 +67,8 @@ TEST_F(IconPlacement, EveryIconStandsMostlyOnItsOwnProvince) {
             << name;
         const int cx = icon.topLeft.x + kIconWidth / 2;
         const int cy = icon.topLeft.y + kIconHeight / 2;
-        EXPECT_EQ(raster->At(cx, cy), RegionOf(icon.province)) << name << " centre off its province";
+        EXPECT_EQ(raster->At(cx, cy), RegionOf(icon.province))
+            << name << " centre off its province";
         EXPECT_EQ(fixture.view.ProvinceAtPoint(cx, cy), name) << name << " centre clicks elsewhere";
         const double share = ShareOnRegion(*raster, RegionOf(icon.province), rect);
         shares << ' ' << name << ' ' << static_cast<int>(share * 100) << '%';
@@ -109,8 +110,8 @@ TEST_F(IconPlacement, CentreMarkersStayClearOfIconsWhereTheProvinceAllows) {
                 << "marker of " << Abbrev(square.province) << " under the icon of "
                 << Abbrev(icon.province);
             const MapRect whole{0, 0, kMapWidth, kMapHeight};
-            const double area = ShareOnRegion(*raster, RegionOf(square.province), whole) *
-                                kMapWidth * kMapHeight;
+            const double area =
+                ShareOnRegion(*raster, RegionOf(square.province), whole) * kMapWidth * kMapHeight;
             EXPECT_LT(area, 2 * kIconWidth * kIconHeight) << Abbrev(square.province);
         }
     }

@@ -94,9 +94,9 @@ TEST_F(OrderOverlay, EnteredOrdersAreDrawnFromUnitTowardTheirEnds) {
     const auto unordered = Of(items, OverlayShape::Unordered);
     EXPECT_EQ(unordered.size(), 17u);
     for (const char* ordered : {"Vie", "Bud", "Tri", "Lon", "Ven"}) {
-        EXPECT_TRUE(std::none_of(unordered.begin(), unordered.end(),
-                                 [&](const OverlayItem& i) { return i.province == P(ordered); }))
-            << ordered;
+        EXPECT_TRUE(std::none_of(unordered.begin(), unordered.end(), [&](const OverlayItem& i) {
+            return i.province == P(ordered);
+        })) << ordered;
     }
     EXPECT_EQ(OverlayStatusLine(v), "5 of 22 units ordered");
 }
@@ -178,7 +178,8 @@ TEST_F(PromptOverlay, DislodgedUnitIsFadedAndItsRetreatsHighlightedUntilItRetrea
     EXPECT_EQ(faded[0].state, OverlayState::Pending);
 
     const auto& retreat = v.m_retreats[v.m_retreatCount];
-    std::vector<int> options(retreat.options.begin(), retreat.options.begin() + retreat.optionCount);
+    std::vector<int> options(retreat.options.begin(),
+                             retreat.options.begin() + retreat.optionCount);
     std::sort(options.begin(), options.end());
     const auto highlights = Of(items, OverlayShape::Highlight);
     EXPECT_EQ(Provinces(highlights), options);

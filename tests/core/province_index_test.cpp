@@ -36,8 +36,8 @@ TEST(ProvinceIndex, FindsTheFirstOfEqualNamesAndNamesChangedSinceItWasBuilt) {
         const char* name;
         int province;
     } cases[] = {
-        {"Dup", 4}, {"P9", 0}, {"Long", 30}, {"", 31}, {"New", 12}, {"P12", 13}, {"P13", 0},
-        {"P75", 75}, {"P1", 1}, {"P", 0},
+        {"Dup", 4},  {"P9", 0},  {"Long", 30}, {"", 31},  {"New", 12},
+        {"P12", 13}, {"P13", 0}, {"P75", 75},  {"P1", 1}, {"P", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(index.Find(game, c.name), c.province) << '"' << c.name << '"';

@@ -118,7 +118,8 @@ private:
                     armyMoves.emplace_back(u, target);
                 }
             } else {
-                const int other = units[static_cast<std::size_t>(Pick(static_cast<int>(units.size())))];
+                const int other =
+                    units[static_cast<std::size_t>(Pick(static_cast<int>(units.size())))];
                 if (Chance(40)) {
                     Enter(Name(u) + " S " + Name(other) + " H");
                 } else {

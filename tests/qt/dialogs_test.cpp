@@ -90,11 +90,14 @@ private slots:
             int year;
             int entries;
             const char* shown;
-        } cases[] = {
-            {1, 0, 26, "1901"}, {0, 4, 26, "1905"}, {0, 25, 26, "1926"}, {1, 30, 27, "1931"},
-            // The years a game file can hold reach both ways beyond the list.
-            {1, -1, 27, "1900"}, {0, kEarliestYear - kFirstYear, 27, "1"},
-            {0, kLatestYear - kFirstYear, 27, "9999"}};
+        } cases[] = {{1, 0, 26, "1901"},
+                     {0, 4, 26, "1905"},
+                     {0, 25, 26, "1926"},
+                     {1, 30, 27, "1931"},
+                     // The years a game file can hold reach both ways beyond the list.
+                     {1, -1, 27, "1900"},
+                     {0, kEarliestYear - kFirstYear, 27, "1"},
+                     {0, kLatestYear - kFirstYear, 27, "9999"}};
         for (const auto& c : cases) {
             qt::CBuildGameDlg dialog(frame->View(), c.season, c.year, frame.get());
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Building Game"));

@@ -77,12 +77,9 @@ private slots:
         QCOMPARE(ActionTexts(menu(4)),
                  QStringList({"&Help ...", "&Rules...", "-", "&About Envoy..."}));
 
-        const std::pair<int, const char*> accelerators[] = {{C::kNew, "Ctrl+N"},
-                                                            {C::kOpen, "Ctrl+O"},
-                                                            {C::kBuild, "Ctrl+B"},
-                                                            {C::kModify, "Ctrl+M"},
-                                                            {C::kSave, "Ctrl+S"},
-                                                            {C::kBack, "Ctrl+Z"}};
+        const std::pair<int, const char*> accelerators[] = {
+            {C::kNew, "Ctrl+N"},    {C::kOpen, "Ctrl+O"}, {C::kBuild, "Ctrl+B"},
+            {C::kModify, "Ctrl+M"}, {C::kSave, "Ctrl+S"}, {C::kBack, "Ctrl+Z"}};
         for (const auto& [id, keys] : accelerators) {
             QCOMPARE(Frame().Action(id)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
         }
@@ -163,8 +160,12 @@ private slots:
     void statusBarFollowsThePointer() {
         qt::MapCanvas* canvas = Frame().MapView()->Canvas();
         // Where the map prints a longer label, the pane teaches the abbreviation beside it.
-        for (const auto& [abbrev, shown] : std::vector<std::pair<const char*, const char*>>{
-                 {"Syr", "Syr"}, {"StP", "StP"}, {"Spa", "Spa"}, {"Bar", "Bar"}, {"Kie", "Kie  Kiel"}}) {
+        for (const auto& [abbrev, shown] :
+             std::vector<std::pair<const char*, const char*>>{{"Syr", "Syr"},
+                                                              {"StP", "StP"},
+                                                              {"Spa", "Spa"},
+                                                              {"Bar", "Bar"},
+                                                              {"Kie", "Kie  Kiel"}}) {
             const auto point = PointIn(View(), abbrev);
             QVERIFY2(point, abbrev);
             QTest::mouseMove(Frame().windowHandle(), canvas->mapTo(&Frame(), *point));

@@ -185,7 +185,7 @@ private slots:
                 // The marker is exactly its 7 x 7 square: the frame around it stays black
                 // where no icon covers it (in a province too small to keep them apart).
                 for (const auto& [x, y] : {std::pair{r.scRect.left - 1, r.scRect.top - 1},
-                                          std::pair{r.scRect.right, r.scRect.bottom}}) {
+                                           std::pair{r.scRect.right, r.scRect.bottom}}) {
                     if (!UnderAnyIcon(f.view, x, y)) {
                         QCOMPARE(image.pixel(x, y), qRgb(0, 0, 0));
                     }

@@ -24,12 +24,11 @@ struct InnerPoint {
 };
 
 bool UnderAnIcon(const CEnvoyView& view, int x, int y) {
-    return std::any_of(view.m_provinces.begin() + 1, view.m_provinces.end(),
-                       [x, y](const ProvinceRecord& r) {
-                           return qt::IconSlot(r) != 0 &&
-                                  QRect(r.unitX - 1, r.unitY - 1, kIconWidth + 2, kIconHeight + 2)
-                                      .contains(x, y);
-                       });
+    return std::any_of(
+        view.m_provinces.begin() + 1, view.m_provinces.end(), [x, y](const ProvinceRecord& r) {
+            return qt::IconSlot(r) != 0 &&
+                   QRect(r.unitX - 1, r.unitY - 1, kIconWidth + 2, kIconHeight + 2).contains(x, y);
+        });
 }
 
 std::vector<InnerPoint> InnerPoints(const CEnvoyView& view) {
@@ -110,11 +109,11 @@ private slots:
     void cleanup() { m_frame.reset(); }
 
     void clicksAtAnyScaleFindTheSameProvinces() {
-        const std::vector<std::string> provinces = {"Vie", "Kie", "Hel", "Syr", "StP", "Den",
-                                                    "Tus", "Bar"};
+        const std::vector<std::string> provinces = {"Vie", "Kie", "Hel", "Syr",
+                                                    "StP", "Den", "Tus", "Bar"};
         const QStringList atActualSize = HoveredProvinces(provinces);
-        QCOMPARE(atActualSize, QStringList({"Vie", "Kie", "Hel", "Syr", "StP", "Den", "Tus",
-                                            "Bar"}));
+        QCOMPARE(atActualSize,
+                 QStringList({"Vie", "Kie", "Hel", "Syr", "StP", "Den", "Tus", "Bar"}));
         for (const double scale : {2.0, 0.75, 1.25, 4.0}) {
             Frame().MapView()->Zoom(scale);
             QCOMPARE(HoveredProvinces(provinces), atActualSize);
@@ -143,8 +142,8 @@ private slots:
             for (const auto& point : points) {
                 const QPoint onCanvas(static_cast<int>(std::floor((point.at.x() + 0.5) * scale)),
                                       static_cast<int>(std::floor((point.at.y() + 0.5) * scale)));
-                const QByteArray where = QByteArray::fromStdString(point.abbrev) + " at " +
-                                         QByteArray::number(scale);
+                const QByteArray where =
+                    QByteArray::fromStdString(point.abbrev) + " at " + QByteArray::number(scale);
                 QVERIFY2(drawn.pixel(onCanvas) == point.colour, where.constData());
                 // From off the map, so that a scroll that brings the point to where the
                 // pointer already is still moves the pointer.
@@ -180,7 +179,8 @@ private slots:
         QVERIFY2(colours.size() > 40, "smoothed edges and text");
         const auto& vie = View().m_provinces[View().FindProvince("Vie")];
         const auto c = PowerColour(vie.unitOwner);
-        QCOMPARE(shown.pixel(2 * vie.unitX + 4, 2 * vie.unitY + 4), qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+        QCOMPARE(shown.pixel(2 * vie.unitX + 4, 2 * vie.unitY + 4),
+                 qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
         QCOMPARE(shown.pixel(2 * vie.unitX, 2 * vie.unitY + 10), qRgb(0, 0, 0));  // its frame
         const QImage icon = qt::ScaledMapPictures().At(2.0).images[1];
         QCOMPARE(icon.size(), QSize(2 * kIconWidth, 2 * kIconHeight));
@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(Canvas()->Scale(), ZoomedIn(kActualSize));
         // The map point under the pointer stays under it.
         const double scale = Canvas()->Scale();
-        QCOMPARE(Frame().MapView()->horizontalScrollBar()->value(), qRound(at.x() * scale - at.x()));
+        QCOMPARE(Frame().MapView()->horizontalScrollBar()->value(),
+                 qRound(at.x() * scale - at.x()));
         QCOMPARE(Frame().MapView()->verticalScrollBar()->value(), qRound(at.y() * scale - at.y()));
         QWheelEvent scroll(at, Canvas()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
                            Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -121,8 +121,7 @@ private slots:
         for (int degrees = 0; degrees < 360; degrees += 30) {
             const double a = degrees * M_PI / 180;
             const QPointF on(radii.x() * std::cos(a), radii.y() * std::sin(a));
-            QVERIFY2(ColourNear(image, tri + on, austria),
-                     qPrintable(QString::number(degrees)));
+            QVERIFY2(ColourNear(image, tri + on, austria), qPrintable(QString::number(degrees)));
         }
         // Away from the orders the picture is the plain one.
         const QImage plain = Render(v, false);
@@ -138,8 +137,7 @@ private slots:
         QVERIFY(f.Order("Vie - Gal"));
         QVERIFY(f.Order("Bud S Vie - Gal"));
         f.view.Adjudicate();
-        QCOMPARE(QString::fromStdString(std::string(f.view.m_mode)),
-                 QStringLiteral("GETRETR"));
+        QCOMPARE(QString::fromStdString(std::string(f.view.m_mode)), QStringLiteral("GETRETR"));
         const auto& v = f.view;
         const QImage image = Render(v, true);
         const QImage plain = Render(v, false);
@@ -172,8 +170,7 @@ private slots:
             return false;
         };
         for (int o = 0; o < retreat.optionCount; ++o) {
-            QVERIFY2(tinted(retreat.options[o]),
-                     v.m_provinces[retreat.options[o]].abbrev.c_str());
+            QVERIFY2(tinted(retreat.options[o]), v.m_provinces[retreat.options[o]].abbrev.c_str());
         }
         QVERIFY(!tinted(f.P("Mos")));
     }

@@ -48,9 +48,7 @@ private slots:
     void init() { QVERIFY(OpenWindow()); }
     void cleanup() { m_frame.reset(); }
 
-    void theWideMapIsPrintedLandscape() {
-        QCOMPARE(qt::MapOrientation(), QPageLayout::Landscape);
-    }
+    void theWideMapIsPrintedLandscape() { QCOMPARE(qt::MapOrientation(), QPageLayout::Landscape); }
 
     void theTitleNamesSeasonRulesAndFile() {
         QCOMPARE(qt::PageTitle(View(), Frame().Document()),

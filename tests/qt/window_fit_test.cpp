@@ -6,9 +6,9 @@
 #include "app/build_game_dialog.h"
 #include "app/main_frame.h"
 #include "app/moves_dialog.h"
+#include "app/situation_dialog.h"
 #include "app/window_placement.h"
 #include "game/command_ids.h"
-#include "app/situation_dialog.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -95,9 +95,10 @@ private slots:
         QString report;
         for (const char* power :
              {"Turkey", "Russia", "Italy", "Germany", "France", "England", "Austria"}) {
-            report += QString::fromLatin1(power) +
-                      QStringLiteral(":\r\nAaa - Bbb   YES\r\nCcc S Aaa - Bbb   NO\r\n"
-                                     "Ddd H   YES\r\n\r\n");
+            report +=
+                QString::fromLatin1(power) + QStringLiteral(
+                                                 ":\r\nAaa - Bbb   YES\r\nCcc S Aaa - Bbb   NO\r\n"
+                                                 "Ddd H   YES\r\n\r\n");
         }
         qt::CSituationDlg dialog(QStringLiteral("Results"), report);
         dialog.show();

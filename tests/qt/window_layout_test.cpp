@@ -58,9 +58,9 @@ private slots:
             QRect available;
             QRect inside;
         } cases[] = {
-            {{0, 0, 1366, 768}, {4, 30, 680, 725}},   // room for the whole window
-            {{0, 0, 800, 500}, {4, 30, 680, 466}},    // 1600 x 1000 at scale 2: shorter
-            {{0, 24, 640, 480}, {4, 54, 632, 446}},   // below a panel, narrower too
+            {{0, 0, 1366, 768}, {4, 30, 680, 725}},  // room for the whole window
+            {{0, 0, 800, 500}, {4, 30, 680, 466}},   // 1600 x 1000 at scale 2: shorter
+            {{0, 24, 640, 480}, {4, 54, 632, 446}},  // below a panel, narrower too
         };
         for (const auto& c : cases) {
             QCOMPARE(qt::DefaultWindowRect(c.available, QSize(680, 725), QMargins(4, 30, 4, 4)),

@@ -23,10 +23,10 @@ struct StandardOrder {
 
 // What the season did to each order, in the order of the input.
 struct StandardOutcome {
-    std::vector<bool> succeeded;   // moves that moved, supports given, convoys that carried
-    std::vector<int> dislodgedBy;  // the index of the move that dislodged the unit, or -1
-    std::vector<bool> moved;       // the unit left its province
-    std::vector<int> standoffs;    // provinces left empty where moves bounced
+    std::vector<bool> succeeded;       // moves that moved, supports given, convoys that carried
+    std::vector<int> dislodgedBy;      // the index of the move that dislodged the unit, or -1
+    std::vector<bool> moved;           // the unit left its province
+    std::vector<int> standoffs;        // provinces left empty where moves bounced
     std::vector<OrderReason> reasons;  // why each order that failed did
 };
 

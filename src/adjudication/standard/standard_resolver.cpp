@@ -9,7 +9,9 @@ namespace {
 
 enum class State { kUnresolved, kGuessing, kResolved };
 
-bool IsMove(const StandardOrder& order) { return order.kind == OrderKind::kMove; }
+bool IsMove(const StandardOrder& order) {
+    return order.kind == OrderKind::kMove;
+}
 
 // A support matches only the order it names exactly; a support to hold matches any unit that
 // does not move.
@@ -170,12 +172,12 @@ bool Resolver::Resolve(int k) {
 }
 
 void Resolver::ApplyBackupRule(std::size_t firstDependency) {
-    const std::vector<int> cycle(m_dependencies.begin() + static_cast<std::ptrdiff_t>(firstDependency),
-                                 m_dependencies.end());
+    const std::vector<int> cycle(
+        m_dependencies.begin() + static_cast<std::ptrdiff_t>(firstDependency),
+        m_dependencies.end());
     m_dependencies.resize(firstDependency);
-    const bool convoyParadox = std::any_of(cycle.begin(), cycle.end(), [this](int k) {
-        return Order(k).kind == OrderKind::kConvoy;
-    });
+    const bool convoyParadox = std::any_of(
+        cycle.begin(), cycle.end(), [this](int k) { return Order(k).kind == OrderKind::kConvoy; });
     bool settled = false;
     for (const int k : cycle) {
         m_state[k] = State::kUnresolved;
@@ -318,9 +320,8 @@ int Resolver::AttackStrength(int m) {
         return 0;
     }
     const int defender = UnitAt(Order(m).target);
-    const bool movesAway =
-        defender < 0 ||
-        (IsMove(Order(defender)) && m_headToHead[m] != defender && Resolve(defender));
+    const bool movesAway = defender < 0 || (IsMove(Order(defender)) &&
+                                            m_headToHead[m] != defender && Resolve(defender));
     if (movesAway) {
         return 1 + Supports(m, 0);
     }
@@ -376,8 +377,8 @@ StandardOutcome Resolver::Run() {
                 break;
             case OrderKind::kSupport: {
                 const int supported = UnitAt(order.subject);
-                outcome.succeeded[k] = m_result[k] && supported >= 0 &&
-                                       SupportMatches(order, Order(supported));
+                outcome.succeeded[k] =
+                    m_result[k] && supported >= 0 && SupportMatches(order, Order(supported));
                 break;
             }
             case OrderKind::kConvoy: {
@@ -398,9 +399,9 @@ StandardOutcome Resolver::Run() {
     for (int p = 1; p <= kProvinceCount; ++p) {
         const int unit = m_unitAt[p];
         const auto& moves = m_movesInto[p];
-        const bool emptyAfter = (unit < 0 || outcome.moved[unit]) &&
-                                std::none_of(moves.begin(), moves.end(),
-                                             [&](int m) { return outcome.moved[m]; });
+        const bool emptyAfter =
+            (unit < 0 || outcome.moved[unit]) &&
+            std::none_of(moves.begin(), moves.end(), [&](int m) { return outcome.moved[m]; });
         // Moves that could have stopped another: a route, and no head-to-head battle lost.
         const auto contenders = std::count_if(moves.begin(), moves.end(), [&](int m) {
             const int opponent = m_headToHead[m];

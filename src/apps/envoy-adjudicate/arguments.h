@@ -28,7 +28,7 @@ struct Arguments {
     std::optional<std::string> orders;
     std::optional<std::string> out;
     std::vector<AnswerSource> answers;
-    bool record = false;  // print the game's record instead
+    bool record = false;           // print the game's record instead
     std::optional<RuleSet> rules;  // overrides the rule set the game was saved with
     bool playersFormat = false;    // the results report's orders in the players' notation
 };

@@ -180,14 +180,14 @@ int main(int argc, char** argv) {
     if (args.empty() || args.size() > 2) {
         return Usage();
     }
-    if (const auto option = std::ranges::find_if(
-            args, [](const std::string& a) { return a.starts_with("-"); });
+    if (const auto option =
+            std::ranges::find_if(args, [](const std::string& a) { return a.starts_with("-"); });
         option != args.end()) {
         return Usage(*option + ": unknown option");
     }
     const std::filesystem::path output = args[0];
-    const auto game = args.size() == 2 ? std::optional<std::filesystem::path>(args[1])
-                                       : std::nullopt;
+    const auto game =
+        args.size() == 2 ? std::optional<std::filesystem::path>(args[1]) : std::nullopt;
     // A file put there after the look is not replaced either.
     const auto found = envoy::StampOf(output);
     if (const auto problem = OutputProblem(output, game)) {

@@ -148,7 +148,8 @@ void PaintFadedUnit(QPainter& painter, const OverlayItem& item) {
     if (slot != 0) {
         painter.save();
         painter.setOpacity(0.45);
-        painter.drawImage(rect.topLeft(), MapPictures::Get().images[static_cast<std::size_t>(slot)]);
+        painter.drawImage(rect.topLeft(),
+                          MapPictures::Get().images[static_cast<std::size_t>(slot)]);
         painter.restore();
     }
     painter.setBrush(Qt::NoBrush);

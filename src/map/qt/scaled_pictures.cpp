@@ -14,7 +14,8 @@ QImage Icon(int power, UnitType type, double density) {
         return art::RenderUnitIcon(power, type, density);
     }
     const QImage& actual =
-        MapPictures::Get().images[static_cast<std::size_t>(type == kFleet ? power + kPowerCount : power)];
+        MapPictures::Get()
+            .images[static_cast<std::size_t>(type == kFleet ? power + kPowerCount : power)];
     QImage icon = actual.scaled(qCeil(kIconWidth * density), qCeil(kIconHeight * density),
                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     icon.setDevicePixelRatio(density);
