@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +36,7 @@
 #include "app/main_frame.h"
 #include "app/map_widget.h"
 #include "full_season.h"
+#include "long_game.h"
 
 namespace envoy::bench {
 namespace {
@@ -140,6 +143,78 @@ void TimeWindowCommands(const Options& options) {
     frame->Document().SetModifiedFlag(false);
 }
 
+// Closes whatever modal window a command opens (the Results of an adjudication stepped over, a
+// question): a benchmark offscreen has nobody to close it, and its nested loop would wait forever.
+// Timers fire inside that loop too.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++m_closed;
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->done(QMessageBox::No);
+                } else {
+                    modal->close();
+                }
+            }
+        });
+        m_timer.start(5);
+    }
+    int Closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    int m_closed = 0;
+};
+
+// Back, Forward, Go to This Step and a held Ctrl+Z on a game played `seasons` seasons, opened in
+// the window as a user opens the file.
+void TimeLongGame(const Options& options, int seasons) {
+    const QTemporaryDir folder;
+    const auto file = std::filesystem::path(folder.path().toStdString()) / "long.stc";
+    if (!WriteLongGame(file, seasons, RuleSet::kClassic)) {
+        std::fprintf(stderr, "the long game could not be written\n");
+        std::exit(1);
+    }
+    const auto frame = qt::StartEnvoy({}, DataFiles({std::filesystem::path(ENVOY_BUILD_DATA_DIR)}));
+    const ModalCloser closer;
+    const QString path = QString::fromStdString(file.string());
+    const std::string games = std::to_string(seasons) + " seasons";
+    Run(options, "Open (" + games + ")", [&] { frame->OpenGame(path); });
+    auto& history = frame->Document().History();
+    std::printf("  %d history steps, %.2f MB file\n", history.StepCount(),
+                static_cast<double>(std::filesystem::file_size(file)) / 1048576.0);
+    const auto toEnd = [&] { frame->View().GoToHistoryPosition(history.StepCount()); };
+    for (const double scale : {1.0, 4.0}) {
+        frame->MapView()->Zoom(scale);
+        const std::string at = games + ", " + std::to_string(static_cast<int>(scale * 100)) + " %";
+        toEnd();
+        Settle();
+        Run(options, "Back (" + at + ")", [&] { frame->OnCommand(Command::kBack); });
+        Run(options, "Forward (" + at + ")", [&] { frame->OnCommand(Command::kForward); });
+        int step = 0;
+        Run(options, "Go to This Step (" + at + ")", [&] {
+            step = (step + 97) % (history.StepCount() + 1);
+            frame->View().GoToHistoryPosition(step);
+        });
+    }
+    frame->MapView()->Zoom(1.0);
+    toEnd();
+    Settle();
+    const int steps = std::min(200, history.StepCount());
+    Options once = options;
+    once.repeat = 1;
+    Run(once, "Ctrl+Z held over " + std::to_string(steps) + " steps (" + games + ")", [&] {
+        for (int i = 0; i < steps; ++i) {
+            frame->OnCommand(Command::kBack);
+            QCoreApplication::processEvents();
+        }
+    });
+    std::printf("  %d modal windows closed\n", closer.Closed());
+    frame->Document().SetModifiedFlag(false);
+}
+
 // A child process: the window of the kind named, shown; prints the process's CPU time at its
 // first paint.
 int StartupChild(const std::string& kind, int argc, char** argv) {
@@ -218,6 +293,9 @@ int main(int argc, char** argv) {
         QApplication application(argc, argv);
         envoy::qt::ConfigureApplication(application);
         envoy::bench::TimeWindowCommands(options);
+        for (const int seasons : {200, 1000}) {
+            envoy::bench::TimeLongGame(options, seasons);
+        }
     }
     if (options.pairs > 0) {
         envoy::bench::TimeStartup(argv[0], options.pairs);
