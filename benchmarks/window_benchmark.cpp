@@ -181,6 +181,7 @@ void TimeLongGame(const Options& options, int seasons) {
     const ModalCloser closer;
     const QString path = QString::fromStdString(file.string());
     const std::string games = std::to_string(seasons) + " seasons";
+    frame->OpenGame(path);  // whether or not the opening is timed
     Run(options, "Open (" + games + ")", [&] { frame->OpenGame(path); });
     auto& history = frame->Document().History();
     std::printf("  %d history steps, %.2f MB file\n", history.StepCount(),

@@ -47,6 +47,9 @@ void SetTextIfChanged(QLabel* label, const QString& text) {
     }
 }
 
+// How long a change may wait for the recovery copy that keeps it.
+constexpr int kRecoveryDelayMs = 300;
+
 constexpr int kCaptionPaneWidth = 100;
 constexpr int kCaptionPaneMargin = 8;
 
@@ -69,6 +72,10 @@ CMainFrame::CMainFrame(DataFiles dataFiles, QWidget* parent)
     m_mapView = new CMapView(m_view, this);
     setCentralWidget(m_mapView);
     m_promptAnswers = new PromptAnswers(m_mapView->Canvas(), [this](int id) { OnCommand(id); });
+    m_recoveryDelay = new QTimer(this);
+    m_recoveryDelay->setSingleShot(true);
+    m_recoveryDelay->setInterval(kRecoveryDelayMs);
+    connect(m_recoveryDelay, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
 
     CreateActions();
     CreateMenus();

@@ -23,6 +23,7 @@
 class QLabel;
 class QMenu;
 class QPrinter;
+class QTimer;
 class QToolBar;
 
 namespace envoy::qt {
@@ -141,9 +142,10 @@ private:
     // A message about a file, its path on the lines after the first (FileMessage).
     void ShowFileMessage(const std::string& text);
     void ShowIdleMessage();
-    // Writes the recovery copy when the game changed since the last one; says once when none
-    // can be kept.
+    // Has the recovery copy written shortly when the game changed since the last one.
     void KeepRecoveryCopy();
+    // Writes it; says once when none can be kept.
+    void WriteRecoveryCopy();
     QString DefaultChooseFile(bool save, const QString& suggestion);
 
     CEnvoyDoc m_doc;
@@ -171,6 +173,7 @@ private:
     COrderTextDlg* m_orderTextDialog = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    QTimer* m_recoveryDelay = nullptr;
     RulesMenu* m_rulesMenu = nullptr;
     bool m_idleUpdatePending = false;
     bool m_printsOrders = false;

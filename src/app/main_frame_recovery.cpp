@@ -2,6 +2,7 @@
 // events of a command are handled, and the question at start.
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <system_error>
 
 #include "app/main_frame.h"
@@ -17,7 +18,23 @@ std::filesystem::path RecoveryFolder() {
                           QStringLiteral("/recovery"));
 }
 
+// A copy written within the command would put a whole game file and a sync to the disk into
+// the frame of every click, and Back held down would write one per step. The copy is written a
+// moment after the first change it misses instead: a burst of commands costs one write in each
+// moment, and at most that moment of play is ever lost. A copy that is no longer needed goes at
+// once.
 void CMainFrame::KeepRecoveryCopy() {
+    if (m_recovery->IsCurrent(m_doc)) {
+        m_recoveryDelay->stop();
+    } else if (!m_doc.IsModified()) {
+        m_recoveryDelay->stop();
+        WriteRecoveryCopy();
+    } else if (!m_recoveryDelay->isActive()) {
+        m_recoveryDelay->start();
+    }
+}
+
+void CMainFrame::WriteRecoveryCopy() {
     if (const auto error = m_recovery->AfterCommand(m_doc)) {
         statusBar()->showMessage(ToQt("No recovery copy of the game can be kept in " +
                                       m_recovery->Folder().string() + ": " +

@@ -92,6 +92,14 @@ std::optional<int> RecoveryKeeper::AfterCommand(CEnvoyDoc& document) {
     return std::nullopt;
 }
 
+bool RecoveryKeeper::IsCurrent(const CEnvoyDoc& document) const {
+    if (!document.IsModified()) {
+        return m_current.empty();
+    }
+    return m_revision == document.Revision() &&
+           m_current == m_folder / RecoveryFileName(document.PathName(), m_sessionKey);
+}
+
 void RecoveryKeeper::Forget() {
     RemoveFile(m_current);
     m_current.clear();

@@ -30,6 +30,9 @@ public:
     // since the last one; a game with none has no copy. The error of a write that failed, or of
     // the folder, to say once; nothing otherwise.
     std::optional<int> AfterCommand(CEnvoyDoc& document);
+    // Whether AfterCommand would leave everything as it is: the copy holds the game as it is, or
+    // there are no changes and no copy.
+    bool IsCurrent(const CEnvoyDoc& document) const;
     // The game was saved, or closed with its changes given up: its copy goes.
     void Forget();
     // A recovered copy is the game's copy until the next change writes this run's own.

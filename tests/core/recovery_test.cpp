@@ -72,9 +72,11 @@ TEST_F(Recovery, ACopyFollowsEachChangeAndGoesWithTheSave) {
     EXPECT_EQ(ModeOf(copy), 0600u);
     const auto first = StampOf(copy);
 
+    EXPECT_TRUE(keeper.IsCurrent(f.doc));
     EXPECT_FALSE(keeper.AfterCommand(f.doc));  // no change since: not written again
     EXPECT_EQ(StampOf(copy), first);
     Order("Par - Bur");
+    EXPECT_FALSE(keeper.IsCurrent(f.doc));
     EXPECT_FALSE(keeper.AfterCommand(f.doc));
     EXPECT_NE(StampOf(copy), first);
 
@@ -88,7 +90,9 @@ TEST_F(Recovery, ACopyFollowsEachChangeAndGoesWithTheSave) {
     EXPECT_EQ(recovered.Extensions().Find(kRecoveryTag), nullptr);
 
     ASSERT_TRUE(f.doc.OnSaveDocument(game));
+    EXPECT_FALSE(keeper.IsCurrent(f.doc));  // a copy is left of a game with nothing unsaved
     EXPECT_FALSE(keeper.AfterCommand(f.doc));
+    EXPECT_TRUE(keeper.IsCurrent(f.doc));
     EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{});
     EXPECT_EQ(ModeOf(folder), 0700u);
 }
