@@ -1,10 +1,10 @@
 #include "app/about_dialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/app_images.h"
 #include "app/window_placement.h"
 
 namespace envoy::qt {
@@ -12,7 +12,7 @@ namespace envoy::qt {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Envoy"));
     auto* icon = new QLabel;
-    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     auto* ok = new QPushButton(tr("OK"));
     ok->setDefault(true);
 

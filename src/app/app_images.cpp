@@ -134,12 +134,19 @@ QPixmap ToolBarImage(int index) {
     return pixmap;
 }
 
+// Every size put in the icon is decoded at once, and the window system asks for all of them when
+// the window shows; the largest cost more than all the others together and only a desktop's
+// launcher draws that big, from the installed icon, not from the window.
 QIcon ProgramIcon() {
+    constexpr int kLargestWindowIcon = 128;
     InitIconResources();
     QIcon icon;
     const QDir folder(QStringLiteral(":/envoy"));
     for (const auto& name : folder.entryList({QStringLiteral("icon*.png")})) {
-        icon.addFile(folder.filePath(name));
+        const int size = QStringView(name).mid(4).chopped(4).toInt();
+        if (size <= kLargestWindowIcon) {
+            icon.addFile(folder.filePath(name));
+        }
     }
     return icon;
 }

@@ -13,7 +13,8 @@ namespace envoy::qt {
 inline constexpr int kToolBarImageCount = 12;
 QPixmap ToolBarImage(int index);
 
-// The program icon in every size the build rendered from its SVG, the picture the desktop shows.
+// The program icon in the sizes a window shows, rendered by the build from the SVG the desktop
+// shows: decoded once, at start; the application's window icon after that.
 QIcon ProgramIcon();
 
 // A solid black arrow whose tip, the hot spot, is at (6, 7).

@@ -111,11 +111,12 @@ private slots:
                  qPrintable(QSettings().fileName()));
     }
 
-    // The window and the About box show the icon the build rendered, at the desktop's sizes;
-    // the About box names the licence that LICENSE states.
+    // The window and the About box show the icon the build rendered, at the sizes a window
+    // shows (the launcher's largest come from the installed icon); the About box names the
+    // licence that LICENSE states.
     void theWindowAndTheAboutBoxShowTheIcon() {
         const QIcon icon = QApplication::windowIcon();
-        for (int size : {16, 32, 48, 256}) {
+        for (int size : {16, 32, 48, 128}) {
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ENVOY_APP_ID));
