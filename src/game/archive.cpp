@@ -4,6 +4,14 @@
 
 namespace envoy {
 
+std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (const auto b : bytes) {
+        hash = (hash ^ b) * 16777619u;
+    }
+    return hash;
+}
+
 void ArchiveWriter::U16(std::uint16_t v) {
     Byte(static_cast<std::uint8_t>(v & 0xFF));
     Byte(static_cast<std::uint8_t>(v >> 8));
@@ -113,15 +121,17 @@ std::string ArchiveReader::String() {
         m_ok = false;
         return {};
     }
+    if (!wide) {
+        // In one piece: a history's reports run to thousands of characters.
+        const auto* first = m_bytes.data() + m_pos;
+        m_pos += *length;
+        return {first, first + *length};
+    }
     std::string text;
     text.reserve(*length);
     for (std::uint32_t i = 0; i < *length; ++i) {
-        if (wide) {
-            const auto c = U16();
-            text.push_back(static_cast<char>(*c <= 0xFF ? *c : '?'));
-        } else {
-            text.push_back(static_cast<char>(*Byte()));
-        }
+        const auto c = U16();
+        text.push_back(static_cast<char>(*c <= 0xFF ? *c : '?'));
     }
     return text;
 }

@@ -16,6 +16,17 @@
 
 namespace envoy {
 
+// A value in the byte order of files, little-endian, from the machine's and back.
+constexpr std::uint32_t LittleEndian(std::uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big) {
+        return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
+    }
+    return v;
+}
+
+// The FNV-1a hash of the bytes: the checksum of a file's extension block and its sections.
+std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes);
+
 class ArchiveWriter {
 public:
     static constexpr bool kIsLoading = false;
@@ -73,9 +84,7 @@ private:
     void Byte(std::uint8_t b) { *Room(1) = b; }
     void U16(std::uint16_t v);
     void U32(std::uint32_t v) {
-        if constexpr (std::endian::native == std::endian::big) {
-            v = (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
-        }
+        v = LittleEndian(v);
         // One store of the whole value: byte by byte, each store could alias the writer's
         // own members and would make them be read again.
         std::memcpy(Room(4), &v, 4);

@@ -14,14 +14,6 @@ constexpr std::size_t kTagLength = 4;
 constexpr std::size_t kHeaderLength = kMagic.size() + 8;  // magic, version, payload length
 constexpr std::size_t kChecksumLength = 4;
 
-std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (const auto b : bytes) {
-        hash = (hash ^ b) * 16777619u;
-    }
-    return hash;
-}
-
 bool IsTag(std::string_view tag) {
     return tag.size() == kTagLength &&
            std::ranges::all_of(tag, [](char c) { return c > ' ' && c < 127; });

@@ -11,10 +11,6 @@
 namespace envoy {
 namespace {
 
-// scInfo: 0 no centre, 1 a neutral centre, 2p + 1 a home centre of power p.
-constexpr int kNoCentre = 0;
-constexpr int kHighestCentreInfo = 2 * kPowerCount + 1;
-
 // Reading checks each value as it arrives; writing writes it. Each check names what the rest
 // of the program relies on: a value outside it would index outside an array later.
 template <class Archive>
@@ -94,7 +90,7 @@ bool Serialize(Archive& archive, State& g) {
             w.Int(pr.scOwner, 0, kPowerCount);
             w.Int(pr.adjCount, 0, kMaxNeighbours);
             w.Int(pr.scInfo, 0, kHighestCentreInfo);
-            w.Require(pr.scInfo == kNoCentre || pr.scInfo % 2 == 1);
+            w.Require(IsCentreInfo(pr.scInfo));
             w.Int(pr.unitType, kNoUnit, kFleet);
             for (int i = 0; i < pr.adjCount && w.Ok(); ++i) {
                 w.Int(pr.adj[i], 1, kProvinceCount);

@@ -10,6 +10,13 @@
 
 namespace envoy {
 
+// A province's centre as a file holds it: 0 no centre, 1 a neutral centre, 2p + 1 a home centre
+// of power p.
+inline constexpr int kHighestCentreInfo = 2 * kPowerCount + 1;
+constexpr bool IsCentreInfo(int32 info) {
+    return info == 0 || (info > 0 && info <= kHighestCentreInfo && info % 2 == 1);
+}
+
 std::vector<std::uint8_t> WriteGameFile(const GameState& state);
 
 // Reads a whole game over `base` (fields a file does not contain keep base's values).

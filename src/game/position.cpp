@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "game/archive.h"
 #include "game/game_file.h"
 
 namespace envoy {
@@ -19,18 +20,34 @@ struct Counts {
     int32 orderLineCount = 0;
 };
 
+// The few values wider than a byte are little-endian, as in a game file: the history keeps its
+// positions in the file as they are written here.
+void ToFileOrder(Counts& counts) {
+    for (int32* value : {&counts.season, &counts.year, &counts.retreatCount, &counts.buildCount,
+                         &counts.disbandCount, &counts.orderLineCount}) {
+        *value = static_cast<int32>(LittleEndian(static_cast<std::uint32_t>(*value)));
+    }
+}
+
 // Every other value a game file holds is a small number, a count or a province: one byte each
 // (a value that did not fit would be one no game file can hold either). The history keeps
 // hundreds of positions, each a fraction of its game file.
 using Byte = std::uint8_t;
 constexpr Byte kClashedBit = 0x80;  // above every province number
 
-// A province's stored fields in the order of ProvinceRecord, its neighbour list left out: only
-// the lists of the provinces with two coasts are kept, because play rewrites no other. The rest
-// stay as the map has them, like the names, and are taken from the game a position is read over.
+// A province's stored fields, its neighbour list left out: only the lists of the provinces with
+// two coasts are kept, because play rewrites no other. The rest stay as the map has them, like
+// the names, and are taken from the game a position is read over. The six fields take two
+// bytes: the unit's owner (3 bits), its type (2), the standoff and the terrain (1 each), then the
+// centre's owner (3) and the centre (4); the top bit of each is clear.
 struct ProvinceImage {
-    std::array<Byte, 6> values;
+    std::array<Byte, 2> values;
 };
+constexpr int kUnitTypeShift = 3;
+constexpr int kStandoffShift = 5;
+constexpr int kTerrainShift = 6;
+constexpr int kCentreShift = 3;
+constexpr int kOwnerMask = 7;
 
 struct NeighbourImage {
     Byte count;
@@ -49,7 +66,7 @@ struct RetreatImage {
 
 // Positions are compared byte for byte: no padding may carry bytes nobody wrote.
 static_assert(sizeof(Counts) == 6 * sizeof(int32));
-static_assert(sizeof(ProvinceImage) == 6);
+static_assert(sizeof(ProvinceImage) == 2);
 static_assert(sizeof(NeighbourImage) == 1 + kMaxNeighbours);
 static_assert(sizeof(PowerImage) == 2);
 static_assert(sizeof(RetreatImage) == 5 + kMaxRetreatOptions);
@@ -66,23 +83,25 @@ std::array<Byte, N> UsedPart(const std::array<int32, N>& list, int32 count) {
     return used;
 }
 
+// The entries in use; those past the count stay as the game had them, as in a game file read.
 template <std::size_t N>
-void Unpack(const std::array<Byte, N>& from, std::array<int32, N>& to) {
-    std::copy(from.begin(), from.end(), to.begin());
+void Unpack(const std::array<Byte, N>& from, int count, std::array<int32, N>& to) {
+    std::copy_n(from.begin(), count, to.begin());
 }
 
 void Apply(const ProvinceImage& image, ProvinceRecord& p) {
-    p.standoff = image.values[0];
-    p.terrain = image.values[1];
-    p.unitOwner = image.values[2];
-    p.scOwner = image.values[3];
-    p.scInfo = image.values[4];
-    p.unitType = image.values[5];
+    const int unit = image.values[0];
+    p.unitOwner = unit & kOwnerMask;
+    p.unitType = (unit >> kUnitTypeShift) & 3;
+    p.standoff = (unit >> kStandoffShift) & 1;
+    p.terrain = unit >> kTerrainShift;
+    p.scOwner = image.values[1] & kOwnerMask;
+    p.scInfo = image.values[1] >> kCentreShift;
 }
 
 void Apply(const NeighbourImage& image, ProvinceRecord& p) {
     p.adjCount = image.count;
-    Unpack(image.adj, p.adj);
+    Unpack(image.adj, image.count, p.adj);
 }
 
 RetreatImage ImageOf(const RetreatRecord& r) {
@@ -98,7 +117,7 @@ void Apply(const RetreatImage& image, RetreatRecord& r) {
     r.province = image.values[2];
     r.attackerFrom = image.values[3];
     r.optionCount = image.values[4];
-    Unpack(image.options, r.options);
+    Unpack(image.options, r.optionCount, r.options);
 }
 
 // Writes into bytes of the size the position was found to take.
@@ -121,12 +140,9 @@ public:
         Byte* at = m_bytes.data() + m_pos;
         for (int p = 1; p <= kProvinceCount; ++p) {
             const auto& r = provinces[p];
-            at[0] = static_cast<Byte>(r.standoff);
-            at[1] = static_cast<Byte>(r.terrain);
-            at[2] = static_cast<Byte>(r.unitOwner);
-            at[3] = static_cast<Byte>(r.scOwner);
-            at[4] = static_cast<Byte>(r.scInfo);
-            at[5] = static_cast<Byte>(r.unitType);
+            at[0] = static_cast<Byte>(r.unitOwner | r.unitType << kUnitTypeShift |
+                                      r.standoff << kStandoffShift | r.terrain << kTerrainShift);
+            at[1] = static_cast<Byte>(r.scOwner | r.scInfo << kCentreShift);
             at += sizeof(ProvinceImage);
         }
         m_pos += kProvinceCount * sizeof(ProvinceImage);
@@ -161,6 +177,7 @@ public:
         return Values(&value, 1);
     }
     bool AtEnd() const { return m_ok && m_pos == m_bytes.size(); }
+    std::size_t Left() const { return m_bytes.size() - m_pos; }
 
 private:
     std::span<const std::uint8_t> m_bytes;
@@ -175,6 +192,157 @@ std::size_t Count(int32 count) {
 // The order lines count only between phases, as in a game file.
 bool KeepsOrderLines(const Counts& counts) {
     return counts.retreatCount != 0 || counts.buildCount != 0 || counts.disbandCount != 0;
+}
+
+// The checks keep every value within what a game file may hold, so that a position read from a
+// file is a game the program can play, and the entries past a list's count zero, so that the
+// position is the one WritePosition writes for that game.
+bool InRange(int value, int lowest, int highest) {
+    return value >= lowest && value <= highest;
+}
+
+bool Fits(const Counts& c) {
+    return InRange(c.season, kSpring, kFall) && InRange(c.year, kEarliestYear, kLatestYear) &&
+           InRange(c.retreatCount, 0, kMaxRetreats) && InRange(c.buildCount, 0, kMaxBuildEntries) &&
+           InRange(c.disbandCount, 0, kMaxDisbandEntries) &&
+           InRange(c.orderLineCount, 0, kMaxOrderLines);
+}
+
+bool Fits(const ProvinceImage& image) {
+    const auto& v = image.values;
+    return v[0] >> kTerrainShift <= kLand && ((v[0] >> kUnitTypeShift) & 3) <= kFleet &&
+           IsCentreInfo(v[1] >> kCentreShift);
+}
+
+template <std::size_t N>
+bool FitsList(const std::array<Byte, N>& list, int count) {
+    if (!InRange(count, 0, static_cast<int>(N))) {
+        return false;
+    }
+    const auto used = list.begin() + count;
+    return std::all_of(list.begin(), used, [](Byte p) { return InRange(p, 1, kProvinceCount); }) &&
+           std::all_of(used, list.end(), [](Byte p) { return p == 0; });
+}
+
+bool Fits(const NeighbourImage& image) {
+    return FitsList(image.adj, image.count);
+}
+
+bool Fits(const PowerImage& image) {
+    return image.scCount <= kSupplyCentreCount && image.unitCount <= kMaxUnits;
+}
+
+bool Fits(const RetreatImage& image) {
+    const auto& v = image.values;  // owner, unit type, province, attacker's province, options
+    return InRange(v[0], 1, kPowerCount) && InRange(v[1], kArmy, kFleet) &&
+           InRange(v[2], 1, kProvinceCount) && v[3] <= kProvinceCount &&
+           FitsList(image.options, v[4]);
+}
+
+// An image of each of `count` records, checked, then applied to the record `at` gives.
+template <class Image, class At>
+bool ReadImages(Reader& in, std::size_t count, At at) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Image image{};
+        if (!in.Value(image) || !Fits(image)) {
+            return false;
+        }
+        at(i, image);
+    }
+    return true;
+}
+
+bool ReadBoard(Reader& in, const Counts& counts, GameState& state) {
+    return ReadImages<ProvinceImage>(in, kProvinceCount,
+                                     [&state](std::size_t i, const ProvinceImage& image) {
+                                         Apply(image, state.m_provinces[i + 1]);
+                                     }) &&
+           ReadImages<NeighbourImage>(in, kTwoCoastProvinces.size(),
+                                      [&state](std::size_t i, const NeighbourImage& image) {
+                                          Apply(image, state.m_provinces[kTwoCoastProvinces[i]]);
+                                      }) &&
+           ReadImages<PowerImage>(in, kPowerCount,
+                                  [&state](std::size_t i, const PowerImage& image) {
+                                      state.m_powers[i + 1].scCount = image.scCount;
+                                      state.m_powers[i + 1].unitCount = image.unitCount;
+                                  }) &&
+           ReadImages<RetreatImage>(in, Count(counts.retreatCount),
+                                    [&state](std::size_t i, const RetreatImage& image) {
+                                        Apply(image, state.m_retreats[i + 1]);
+                                    });
+}
+
+// A list of bytes from 1, each within the range.
+template <std::size_t N>
+bool ReadByteList(Reader& in, std::size_t count, int lowest, int highest,
+                  std::array<int32, N>& list) {
+    for (std::size_t i = 1; i <= count; ++i) {
+        Byte value = 0;
+        if (!in.Value(value) || !InRange(value, lowest, highest)) {
+            return false;
+        }
+        list[i] = value;
+    }
+    return true;
+}
+
+bool ReadLists(Reader& in, const Counts& counts, GameState& state) {
+    const std::size_t lineCount = KeepsOrderLines(counts) ? Count(counts.orderLineCount) : 0;
+    if (!ReadByteList(in, Count(counts.buildCount), 1, kPowerCount, state.m_buildList) ||
+        !ReadByteList(in, Count(counts.disbandCount), 1, kPowerCount, state.m_disbandList) ||
+        !ReadByteList(in, lineCount, 0, 1, state.m_orderResults)) {
+        return false;
+    }
+    for (std::size_t k = 1; k <= lineCount; ++k) {
+        std::uint32_t stored = 0;
+        if (!in.Value(stored) || LittleEndian(stored) > in.Left()) {
+            return false;
+        }
+        auto& line = state.m_orderLines[k];
+        line.resize(LittleEndian(stored));
+        // A NUL would end the line in a game file.
+        if (!in.Values(line.data(), line.size()) || line.find('\0') != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A count, then as many entries in the order WritePosition writes them: their provinces
+// ascending, no two alike. `provinceOf` gives an entry's province, 0 when the entry is none;
+// `take` keeps an entry found sound.
+template <class Entry, class ProvinceOf, class Take>
+bool ReadByProvince(Reader& in, ProvinceOf provinceOf, Take take) {
+    Byte count = 0;
+    if (!in.Value(count)) {
+        return false;
+    }
+    int last = 0;
+    for (int i = 0; i < count; ++i) {
+        Entry entry{};
+        const int p = in.Value(entry) ? provinceOf(entry) : 0;
+        if (p <= last || p > kProvinceCount) {
+            return false;
+        }
+        take(entry);
+        last = p;
+    }
+    return true;
+}
+
+bool ReadArrivals(Reader& in, RetreatArrivals& arrivals) {
+    const auto provinceOf = [](Byte value) { return value & ~kClashedBit; };
+    return ReadByProvince<Byte>(in, provinceOf, [&](Byte value) {
+        ((value & kClashedBit) != 0 ? arrivals.clashed : arrivals.arrived).set(provinceOf(value));
+    });
+}
+
+using Holding = std::array<Byte, 2>;  // the province, its holder
+
+bool ReadHolders(Reader& in, LandHolders& holders) {
+    return ReadByProvince<Holding>(
+        in, [](const Holding& held) { return InRange(held[1], 1, kPowerCount) ? held[0] : 0; },
+        [&holders](const Holding& held) { holders.power[held[0]] = held[1]; });
 }
 
 }  // namespace
@@ -202,7 +370,9 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     size += 1 + 2 * holderCount;
 
     Writer out(size);
-    out.Value(counts);
+    Counts stored = counts;
+    ToFileOrder(stored);
+    out.Value(stored);
     out.Provinces(state.m_provinces);
     for (int p = 1; p <= kPowerCount; ++p) {
         out.Value(PowerImage{static_cast<Byte>(state.m_powers[p].scCount),
@@ -221,7 +391,7 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     bytesOf(state.m_orderResults, lineCount);
     for (std::size_t k = 1; k <= lineCount; ++k) {
         const auto& line = state.m_orderLines[k];
-        out.Value(static_cast<std::uint32_t>(line.size()));
+        out.Value(LittleEndian(static_cast<std::uint32_t>(line.size())));
         out.Values(line.data(), line.size());
     }
     // Each province a retreat went to, its number with the top bit set where retreats clashed.
@@ -242,140 +412,40 @@ std::vector<std::uint8_t> WritePosition(const GameState& state) {
     return std::move(out).Bytes();
 }
 
-std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const GameState& game) {
+bool ReadPositionInto(std::span<const std::uint8_t> bytes, GameState& state) {
     Reader in(bytes);
     Counts counts;
-    // Counts beyond the tables would be read, and written below, outside them.
-    if (!in.Value(counts) || counts.retreatCount < 0 || counts.retreatCount > kMaxRetreats ||
-        counts.buildCount < 0 || counts.buildCount > kMaxBuildEntries || counts.disbandCount < 0 ||
-        counts.disbandCount > kMaxDisbandEntries || counts.orderLineCount < 0 ||
-        counts.orderLineCount > kMaxOrderLines) {
-        return std::nullopt;
+    if (!in.Value(counts)) {
+        return false;
     }
-    auto state = game;
+    ToFileOrder(counts);
+    if (!Fits(counts)) {
+        return false;
+    }
     state.m_season = counts.season;
     state.m_year = counts.year;
     state.m_retreatCount = counts.retreatCount;
     state.m_buildCount = counts.buildCount;
     state.m_disbandCount = counts.disbandCount;
     state.m_orderLineCount = counts.orderLineCount;
-    for (int p = 1; p <= kProvinceCount; ++p) {
-        ProvinceImage image{};
-        if (!in.Value(image)) {
-            return std::nullopt;
-        }
-        Apply(image, state.m_provinces[p]);
-    }
-    for (const int p : kTwoCoastProvinces) {
-        NeighbourImage image{};
-        if (!in.Value(image)) {
-            return std::nullopt;
-        }
-        Apply(image, state.m_provinces[p]);
-    }
-    for (int p = 1; p <= kPowerCount; ++p) {
-        PowerImage image{};
-        if (!in.Value(image)) {
-            return std::nullopt;
-        }
-        state.m_powers[p].scCount = image.scCount;
-        state.m_powers[p].unitCount = image.unitCount;
-    }
-    for (int r = 1; r <= counts.retreatCount; ++r) {
-        RetreatImage image{};
-        if (!in.Value(image)) {
-            return std::nullopt;
-        }
-        // More options than the list holds would be written below from outside it.
-        if (image.values[4] > kMaxRetreatOptions) {
-            return std::nullopt;
-        }
-        Apply(image, state.m_retreats[r]);
-    }
-    const auto readBytes = [&in](auto& list, std::size_t count) {
-        for (std::size_t i = 1; i <= count; ++i) {
-            Byte value = 0;
-            if (!in.Value(value)) {
-                return false;
-            }
-            list[i] = value;
-        }
-        return true;
-    };
-    const std::size_t lineCount = KeepsOrderLines(counts) ? Count(counts.orderLineCount) : 0;
-    if (!readBytes(state.m_buildList, Count(counts.buildCount)) ||
-        !readBytes(state.m_disbandList, Count(counts.disbandCount)) ||
-        !readBytes(state.m_orderResults, lineCount)) {
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k <= lineCount; ++k) {
-        std::uint32_t length = 0;
-        if (!in.Value(length) || length > bytes.size()) {
-            return std::nullopt;
-        }
-        auto& line = state.m_orderLines[k];
-        line.resize(length);
-        if (!in.Values(line.data(), line.size())) {
-            return std::nullopt;
-        }
-    }
-    Byte arrivalCount = 0;
-    if (!in.Value(arrivalCount)) {
-        return std::nullopt;
-    }
     RetreatArrivals arrivals;
-    for (int i = 0; i < arrivalCount; ++i) {
-        Byte value = 0;
-        if (!in.Value(value)) {
-            return std::nullopt;
-        }
-        const int p = value & ~kClashedBit;
-        if (p < 1 || p > kProvinceCount) {
-            return std::nullopt;
-        }
-        ((value & kClashedBit) != 0 ? arrivals.clashed : arrivals.arrived).set(p);
-    }
-    Byte holderCount = 0;
-    if (!in.Value(holderCount)) {
-        return std::nullopt;
-    }
     LandHolders holders;
-    for (int i = 0; i < holderCount; ++i) {
-        std::array<Byte, 2> held{};
-        if (!in.Value(held) || held[0] < 1 || held[0] > kProvinceCount) {
-            return std::nullopt;
-        }
-        holders.power[held[0]] = held[1];
+    if (!ReadBoard(in, counts, state) || !ReadLists(in, counts, state) ||
+        !ReadArrivals(in, arrivals) || !ReadHolders(in, holders) || !in.AtEnd() ||
+        !FitsGame(arrivals, state) || !FitsGame(holders, state)) {
+        return false;
     }
-    if (!in.AtEnd()) {
-        return std::nullopt;
-    }
-    // Every other rule on the values is the game file's: a position is a game that its reader
-    // would take.
-    auto read = ReadGameFile(WriteGameFile(state), game);
-    if (!read || !FitsGame(arrivals, *read) || !FitsGame(holders, *read)) {
-        return std::nullopt;
-    }
-    read->m_retreatArrivals = arrivals;
-    read->m_landHolders = holders;
-    return read;
+    state.m_retreatArrivals = arrivals;
+    state.m_landHolders = holders;
+    return true;
 }
 
-bool SameMap(const GameState& a, const GameState& b) {
-    const auto sameNeighbours = [](const ProvinceRecord& x, const ProvinceRecord& y) {
-        const auto count = std::clamp(x.adjCount, 0, kMaxNeighbours);
-        return x.adjCount == y.adjCount &&
-               std::equal(x.adj.begin(), x.adj.begin() + count, y.adj.begin());
-    };
-    for (int p = 1; p <= kProvinceCount; ++p) {
-        const auto& x = a.m_provinces[p];
-        const auto& y = b.m_provinces[p];
-        if (x.abbrev != y.abbrev || (!IsTwoCoastProvince(p) && !sameNeighbours(x, y))) {
-            return false;
-        }
+std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const GameState& game) {
+    auto state = game;
+    if (!ReadPositionInto(bytes, state)) {
+        return std::nullopt;
     }
-    return std::equal(a.m_powers.begin() + 1, a.m_powers.end(), b.m_powers.begin() + 1,
-                      [](const PowerRecord& x, const PowerRecord& y) { return x.name == y.name; });
+    return state;
 }
 
 }  // namespace envoy

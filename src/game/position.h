@@ -15,16 +15,16 @@
 namespace envoy {
 
 // Written at every store point of play: the values are copied as they lie in memory, a few
-// blocks where a game file writes a thousand values one by one. A position never leaves the
-// program; a file keeps game files.
+// blocks where a game file writes a thousand values one by one. The history keeps these bytes
+// in the game file as they are: the few values wider than a byte are little-endian.
 std::vector<std::uint8_t> WritePosition(const GameState& state);
 
-// The position over `game`, whose map it keeps. Nothing unless the bytes are one whole
-// position whose values a game file could hold.
+// The position over `game`, whose map it keeps. Nothing unless the bytes are one whole position
+// as WritePosition writes it, every value within what a game file may hold.
 std::optional<GameState> ReadPosition(std::span<const std::uint8_t> bytes, const GameState& game);
 
-// Both games have the same map: the same names, and the same neighbour lists but for those a
-// fleet's coast rewrites. A position of one reads over the other as it was written.
-bool SameMap(const GameState& a, const GameState& b);
+// The same over `state` itself, for a reader of many positions: false on the same grounds, with
+// `state` then partly written.
+bool ReadPositionInto(std::span<const std::uint8_t> bytes, GameState& state);
 
 }  // namespace envoy

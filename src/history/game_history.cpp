@@ -8,9 +8,9 @@
 namespace envoy {
 namespace {
 
-// A file keeps each position as a whole game file, where a value of one byte here takes four
-// and the map comes on top: every name and every neighbour list at its longest. The budget
-// counts a position at that size, so that it bounds the file as well as the memory.
+// The budget counts a position at the size of a whole game file, where a value of one byte here
+// takes four and the map comes on top (every name and every neighbour list at its longest), as
+// the history's first files kept it: a bound on the memory and, with room to spare, on the file.
 std::size_t BytesOf(const std::vector<std::uint8_t>& position) {
     constexpr std::size_t kMap = kProvinceCount * (1 + kMaxAbbrevLength + 4 + 4 * kMaxNeighbours) +
                                  kPowerCount * (1 + kMaxPowerNameLength);

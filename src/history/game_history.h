@@ -72,9 +72,9 @@ public:
                m_recording == other.m_recording;
     }
 
-    // What the caps are checked against: the seasons the steps belong to, and about the bytes
-    // the history takes in a file, which keeps each position as a whole game file (in memory it
-    // takes less). Kept as running totals, since a store point that had to sum every step would
+    // What the caps are checked against: the seasons the steps belong to, and the bytes the
+    // history would take with each position a whole game file (it takes less in memory and in
+    // the file). Kept as running totals, since a store point that had to sum every step would
     // slow down as the game grows.
     int SeasonCount() const { return m_seasonCount; }
     std::size_t ByteSize() const { return m_byteSize; }

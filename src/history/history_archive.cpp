@@ -1,74 +1,43 @@
 #include "history/history_archive.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 
 #include "game/archive.h"
-#include "game/extension_block.h"
-#include "game/game_file.h"
 #include "game/position.h"
+#include "history/game_file_position.h"
+#include "history/map_stamp.h"
 
 namespace envoy {
 namespace {
 
-constexpr int32 kHistoryVersion = 1;
+constexpr int32 kGameFileVersion = 1;  // each position a whole game file
+constexpr int32 kHistoryVersion = 2;
 // A step takes more than this many bytes, so a count beyond the bytes left is a lie.
 constexpr std::size_t kSmallestStep = 16;
 
-std::string AsText(const std::vector<std::uint8_t>& bytes) {
-    return {bytes.begin(), bytes.end()};
+// At least the bytes the writer takes for each value, whatever their length.
+std::size_t RoomFor(const std::string& text) {
+    return text.size() + 7;
 }
 
-std::vector<std::uint8_t> AsBytes(const std::string& text) {
-    return {text.begin(), text.end()};
+std::size_t RoomFor(const std::vector<std::uint8_t>& position) {
+    return position.size() + 4;
 }
 
-// The stored game as a position of `game`, or nothing when it is no game or another map's. What
-// a retreat phase and the land's holders remember follows the game as it follows a game in a file.
-std::optional<std::vector<std::uint8_t>> PositionOf(const std::string& stored,
-                                                    const GameState& game) {
-    const auto bytes = AsBytes(stored);
-    std::size_t gameLength = 0;
-    auto read = ReadGameFile(bytes, {}, &gameLength);
-    if (!read || !SameMap(*read, game)) {
-        return std::nullopt;
-    }
-    const auto trailing = std::span(bytes).subspan(gameLength);
-    if (!trailing.empty()) {
-        ExtensionBlock block;
-        if (ReadExtensionBlock(trailing, block).status != ExtensionStatus::Read) {
-            return std::nullopt;
-        }
-        if (const auto* section = block.Find(kRetreatArrivalsTag)) {
-            auto arrivals = DecodeRetreatArrivals(*section, *read);
-            if (!arrivals) {
-                return std::nullopt;
-            }
-            read->m_retreatArrivals = *arrivals;
-        }
-        if (const auto* section = block.Find(kLandHoldersTag)) {
-            auto holders = DecodeLandHolders(*section, *read);
-            if (!holders) {
-                return std::nullopt;
-            }
-            read->m_landHolders = *holders;
-        }
-    }
-    return WritePosition(*read);
+std::size_t RoomFor(const HistoryStep& step) {
+    return 8 + RoomFor(step.season) + RoomFor(step.what) + RoomFor(step.position) +
+           RoomFor(step.advancedTo) + RoomFor(step.report) +
+           std::accumulate(
+               step.orders.begin(), step.orders.end(), std::size_t{0},
+               [](std::size_t sum, const std::string& line) { return sum + RoomFor(line); });
 }
 
-// A position that cannot be read is written empty, which no reader takes for a game.
-std::string GameFileOf(const std::vector<std::uint8_t>& position, const GameState& game) {
-    const auto read = ReadPosition(position, game);
-    if (!read) {
-        return {};
-    }
-    auto bytes = WriteGameFile(*read);
-    ExtensionBlock block;
-    WriteRetreatArrivals(block, read->m_retreatArrivals);
-    WriteLandHolders(block, read->m_landHolders);
-    AppendExtensionBlock(block, {}, bytes);
-    return AsText(bytes);
+void WritePositionBytes(ArchiveWriter& out, const std::vector<std::uint8_t>& position) {
+    out.Int(static_cast<int32>(position.size()));
+    out.Raw(position);
 }
 
 bool IsKnownKind(int32 kind) {
@@ -76,44 +45,78 @@ bool IsKnownKind(int32 kind) {
            kind <= static_cast<int32>(StepKind::Edit);
 }
 
-std::optional<HistoryStep> ReadStep(ArchiveReader& in, const GameState& game) {
+// ReadPosition: reads the next position from the archive, as its bytes, or nothing when they
+// are none.
+template <class ReadPosition>
+std::optional<HistoryStep> ReadStep(ArchiveReader& in, ReadPosition& readPosition) {
     HistoryStep step;
     const int32 kind = in.Int();
     step.season = in.String();
     step.what = in.String();
-    const auto stored = in.String();
+    auto position = readPosition(in);
     step.advancedTo = in.String();
     const int32 orderCount = in.Int();
-    if (!in.Ok() || !IsKnownKind(kind) || orderCount < 0 || orderCount > kMaxOrders) {
+    if (!in.Ok() || !position || !IsKnownKind(kind) || orderCount < 0 || orderCount > kMaxOrders) {
         return std::nullopt;
     }
     step.kind = static_cast<StepKind>(kind);
-    for (int32 i = 0; i < orderCount; ++i) {
-        step.orders.push_back(in.String());
+    step.position = std::move(*position);
+    step.orders.resize(static_cast<std::size_t>(orderCount));
+    for (auto& line : step.orders) {
+        line = in.String();
     }
     step.report = in.String();
-    auto position = PositionOf(stored, game);
-    if (!in.Ok() || !position) {
+    if (!in.Ok()) {
         return std::nullopt;
     }
-    step.position = std::move(*position);
     return step;
+}
+
+// What follows the version (and the map's stamp), the same in both versions but for the form
+// of a position.
+template <class ReadPosition>
+std::optional<GameHistory> ReadHistory(ArchiveReader& in, std::size_t size,
+                                       ReadPosition readPosition) {
+    const int32 cursor = in.Int();
+    auto start = readPosition(in);
+    const int32 stepCount = in.Int();
+    if (!in.Ok() || !start || stepCount < 1 ||
+        static_cast<std::size_t>(stepCount) > (size - in.Position()) / kSmallestStep ||
+        cursor < 0 || cursor > stepCount) {
+        return std::nullopt;
+    }
+    HistorySteps steps;
+    for (int32 i = 0; i < stepCount; ++i) {
+        auto step = ReadStep(in, readPosition);
+        if (!step) {
+            return std::nullopt;
+        }
+        steps.push_back(std::move(*step));
+    }
+    if (in.Position() != size) {
+        return std::nullopt;
+    }
+    return GameHistory::FromParts(std::move(*start), std::move(steps), cursor);
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game) {
     // Room for the whole history at once: growing by doubling would copy it over and again.
-    ArchiveWriter out(history.ByteSize() + 64);
+    const auto& steps = history.Steps();
+    ArchiveWriter out(std::accumulate(
+        steps.begin(), steps.end(), 20 + RoomFor(history.Start()),
+        [](std::size_t sum, const HistoryStep& step) { return sum + RoomFor(step); }));
     out.Int(kHistoryVersion);
+    out.Int(static_cast<int32>(MapStamp(game)));
     out.Int(history.Cursor());
-    out.String(GameFileOf(history.Start(), game));
+    WritePositionBytes(out, history.Start());
     out.Int(history.StepCount());
-    for (const auto& step : history.Steps()) {
+    for (const auto& step : steps) {
         out.Int(static_cast<int32>(step.kind));
         out.String(step.season);
         out.String(step.what);
-        out.String(GameFileOf(step.position, game));
+        WritePositionBytes(out, step.position);
         out.String(step.advancedTo);
         out.Int(static_cast<int32>(step.orders.size()));
         for (const auto& line : step.orders) {
@@ -128,26 +131,26 @@ std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
                                          const GameState& game) {
     ArchiveReader in(bytes);
     const int32 version = in.Int();
-    const int32 cursor = in.Int();
-    auto start = PositionOf(in.String(), game);
-    const int32 stepCount = in.Int();
-    if (!in.Ok() || version != kHistoryVersion || stepCount < 1 ||
-        static_cast<std::size_t>(stepCount) > (bytes.size() - in.Position()) / kSmallestStep ||
-        cursor < 0 || cursor > stepCount || !start) {
+    const auto stamp = MapStamp(game);
+    if (version == kGameFileVersion) {
+        return ReadHistory(in, bytes.size(), [stamp](ArchiveReader& from) {
+            return PositionOfGameFile(from.String(), stamp);
+        });
+    }
+    if (version != kHistoryVersion || static_cast<std::uint32_t>(in.Int()) != stamp) {
         return std::nullopt;
     }
-    HistorySteps steps;
-    for (int32 i = 0; i < stepCount; ++i) {
-        auto step = ReadStep(in, game);
-        if (!step) {
-            return std::nullopt;
-        }
-        steps.push_back(std::move(*step));
-    }
-    if (in.Position() != bytes.size()) {
-        return std::nullopt;
-    }
-    return GameHistory::FromParts(std::move(*start), std::move(steps), cursor);
+    // Each position checked over one game of the map, written over and over.
+    GameState scratch = game;
+    return ReadHistory(in, bytes.size(),
+                       [&scratch](ArchiveReader& from) -> std::optional<std::vector<std::uint8_t>> {
+                           const auto length = from.Int();
+                           const auto raw = from.Raw(static_cast<std::size_t>(std::max(length, 0)));
+                           if (!raw || !ReadPositionInto(*raw, scratch)) {
+                               return std::nullopt;
+                           }
+                           return std::vector<std::uint8_t>(raw->begin(), raw->end());
+                       });
 }
 
 }  // namespace envoy

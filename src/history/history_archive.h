@@ -15,14 +15,13 @@ inline constexpr const char* kHistoryTag = "HIST";
 inline constexpr const char* kHistoryDamaged =
     "The game's history could not be read and was left out.";
 
-// Every position is written as a whole game file, with the map of `game`, the game the
-// history belongs to: the section reads on its own, whatever the program keeps in memory. A
-// position in the middle of a standard retreat phase carries its retreat arrivals in a block
-// after its game, as a file does; a reader of the plain format never looks there.
+// Every position is written as the history keeps it (see position.h), without the map: the map
+// is that of `game`, the game the history belongs to, and the section carries a stamp of it.
 std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game);
 
-// Nothing when the bytes are not a whole history of this version whose every position is a
-// readable game with the map of `game` (see SameMap).
+// Nothing when the bytes are not a whole history of this version or the first, of the map of
+// `game`, whose every position is one a game file could hold. The first version kept each
+// position as a whole game file.
 std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
                                          const GameState& game);
 

@@ -151,9 +151,17 @@ TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
         return copy;
     };
     const std::size_t firstProvince = 24;  // season, year and four counts
-    // Six values a province, three rewritten neighbour lists, two counts a power.
+    // Two bytes a province, three rewritten neighbour lists, two counts a power.
     const std::size_t firstRetreat =
-        firstProvince + kProvinceCount * 6 + 3 * (1 + kMaxNeighbours) + 14;
+        firstProvince + kProvinceCount * 2 + 3 * (1 + kMaxNeighbours) + 14;
+    // What the program could write but no game file holds.
+    const auto written = [&state](auto change) {
+        auto changed = state;
+        change(changed);
+        return WritePosition(changed);
+    };
+    const int vienna = game.FindProvince("Vie");  // a centre with a unit
+    const int galicia = game.FindProvince("Gal");
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -163,8 +171,19 @@ TEST(Position, ReadsBackOverTheGameAndRefusesWhatNoGameHolds) {
         {"cut short", {bytes.begin(), bytes.end() - 1}},
         {"a byte too many", bytes},
         {"more retreats than the table", withByte(8, kMaxRetreats + 1)},
-        {"an owner beyond the powers", withByte(firstProvince + 2, kPowerCount + 1)},
+        {"a unit of no type", withByte(firstProvince, 3 << 3)},
+        {"the top bit of a province", withByte(firstProvince, 0x80)},
+        {"a home centre of no power", withByte(firstProvince + 1, 2 << 3)},
         {"more options than the list", withByte(firstRetreat + 4, kMaxRetreatOptions + 1)},
+        {"an option beyond the map", withByte(firstRetreat + 5, kProvinceCount + 1)},
+        {"an option left over past the count", withByte(firstRetreat + 5 + 2, 36)},
+        {"a year beyond", written([](GameState& g) { g.m_year = kLatestYear + 1; })},
+        {"a NUL in an order line", written([](GameState& g) {
+             g.m_orderLines[2] = {'S', '\0'};
+         })},
+        {"a holder of a centre", written([&](GameState& g) { g.m_landHolders.power[vienna] = 1; })},
+        {"an arrival where no unit stands",
+         written([&](GameState& g) { g.m_retreatArrivals.arrived.set(galicia); })},
     };
     cases[2].bytes.push_back(0);
     for (const auto& c : cases) {

@@ -6,7 +6,11 @@
 
 #include "fakes/played_session.h"
 #include "fakes/random_play.h"
+#include "game/extension_block.h"
+#include "game/game_file.h"
 #include "game/rule_set.h"
+#include "history/history_archive.h"
+#include "phases_fixture.h"
 
 namespace envoy {
 namespace {
@@ -47,6 +51,31 @@ TEST(EarlierHistory, OpensAsItWasPlayed) {
     ASSERT_EQ(opened.doc.OnOpenDocument(kEarlierFile), OpenResult::Ok);
     EXPECT_FALSE(opened.doc.LeftOutOnOpen().Any());
     EXPECT_EQ(opened.doc.History(), played->doc.History());
+
+    // Saved again, each position without its map, it reads back the same from a third the size.
+    testing::TempGameFile copy("envoy_earlier_history");
+    ASSERT_TRUE(opened.doc.OnSaveDocument(copy.path));
+    PlayedSession reopened;
+    ASSERT_EQ(reopened.doc.OnOpenDocument(copy.path), OpenResult::Ok);
+    EXPECT_EQ(reopened.doc.History(), played->doc.History());
+    EXPECT_LT(std::filesystem::file_size(copy.path), std::filesystem::file_size(kEarlierFile) / 3);
+}
+
+// That history's own section, cut short or read over another map, is none of the game's.
+TEST(EarlierHistory, DamageAndAnotherMapAreRefused) {
+    const auto bytes = *ReadFileBytes(kEarlierFile);
+    std::size_t gameLength = 0;
+    const auto game = ReadGameFile(bytes, {}, &gameLength);
+    ASSERT_TRUE(game);
+    ExtensionBlock block;
+    ReadExtensionBlock(std::span(bytes).subspan(gameLength), block);
+    const auto* section = block.Find(kHistoryTag);
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(DecodeHistory(*section, *game));
+    EXPECT_FALSE(DecodeHistory({section->begin(), section->end() - 1}, *game));
+    auto renamed = *game;
+    renamed.m_provinces[1].abbrev = "Xxx";
+    EXPECT_FALSE(DecodeHistory(*section, renamed));
 }
 
 }  // namespace

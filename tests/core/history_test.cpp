@@ -2,7 +2,6 @@
 
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
-#include "game/game_file.h"
 #include "game/position.h"
 #include "history/history_archive.h"
 #include "history/history_failures.h"
@@ -230,8 +229,8 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
         }
         return copy;
     };
-    // Version, cursor, then the start as a whole game file.
-    const std::size_t countAt = 8 + 3 + WriteGameFile(*ReadPosition(H().Start(), f.doc)).size();
+    // Version, the map's stamp, cursor, then the start's length and bytes.
+    const std::size_t countAt = 16 + H().Start().size();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -241,9 +240,11 @@ TEST_F(History, TheEncodedHistoryReadsBackAndDamageIsRefused) {
         {"truncated", {bytes.begin(), bytes.end() - 1}},
         {"half", {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)}},
         {"trailing byte", bytes},
-        {"version 2", withInt(0, 2)},
-        {"cursor beyond the steps", withInt(4, 1000)},
-        {"negative cursor", withInt(4, -1)},
+        {"version 3", withInt(0, 3)},
+        {"another map's stamp", withInt(4, 12345)},
+        {"cursor beyond the steps", withInt(8, 1000)},
+        {"negative cursor", withInt(8, -1)},
+        {"a start longer than the section", withInt(12, 0x7fffffff)},
         {"step count lies", withInt(countAt, 0x7fffffff)},
         {"no steps", withInt(countAt, 0)},
         {"unknown kind", withInt(countAt + 4, 99)},
