@@ -48,7 +48,9 @@ std::optional<FileContents> ReadFileWithStamp(const std::filesystem::path& path)
         static_cast<std::uintmax_t>(status.st_size) > kMaxGameFileSize) {
         return std::nullopt;
     }
-    FileContents contents{std::vector<std::uint8_t>(static_cast<std::size_t>(status.st_size)),
+    // A byte more than the file holds, so that the read that finds its end has room and a long
+    // game is not copied over to make it.
+    FileContents contents{std::vector<std::uint8_t>(static_cast<std::size_t>(status.st_size) + 1),
                           StampOfStatus(status)};
     auto& bytes = contents.bytes;
     std::size_t filled = 0;
