@@ -13,8 +13,8 @@ set(ENVOY_LAYER_envoy_model_FILES phases/coast_of.h)
 set(ENVOY_LAYER_envoy_rules_DIRS adjudication adjudication/standard rules)
 set(ENVOY_LAYER_envoy_rules_FILES)
 # The view and the document, entry, phases, the position editor, the overlay, the history's
-# commands, recovery.
-set(ENVOY_LAYER_envoy_play_DIRS entry phases recovery)
+# commands, the operations of play as values (play), recovery.
+set(ENVOY_LAYER_envoy_play_DIRS entry phases play recovery)
 set(ENVOY_LAYER_envoy_play_FILES
     game/envoy_doc.h game/envoy_doc.cpp game/envoy_view.h game/envoy_view.cpp
     game/guarded_save.h game/guarded_save.cpp

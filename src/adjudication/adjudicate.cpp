@@ -13,9 +13,10 @@ const Rules& CEnvoyView::PlayedRules() const {
 }
 
 void CEnvoyView::Adjudicate() {
-    if (!MovesCommandsEnabled()) {
-        return;
-    }
+    GamePlay(*this).Adjudicate();
+}
+
+void CEnvoyView::AdjudicateSeason() {
     AdjudicationRecord record;
     record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
     m_enterEnabled = false;

@@ -8,9 +8,7 @@ bool CEnvoyView::ConfirmDiscardEnteredOrders() {
     if (m_orderCount == 0) {
         return true;
     }
-    return Ask(
-        "The orders entered this season have not been adjudicated.\r\n"
-        "Do you want to discard them?");
+    return Ask(kDiscardEnteredOrders);
 }
 
 }  // namespace envoy

@@ -69,7 +69,7 @@ void CEnvoyView::OnMoveOrder() {
 void CEnvoyView::OnDeleteOrder() {
     const int unit = UnitBeingOrdered();
     ResetMove();
-    DeleteOrderOf(unit);
+    GamePlay(*this).DeleteOrder(unit);
 }
 
 void CEnvoyView::OnFastEntry() {
@@ -148,10 +148,10 @@ bool RunEntryCommand(CEnvoyView& view, int id) {
             view.OnDeleteOrder();
             return true;
         case Command::kDisbandUnit:
-            view.DisbandRetreatingUnit();
+            GamePlay(view).DisbandRetreatingUnit();
             return true;
         case Command::kNoBuild:
-            view.WaiveBuild();
+            GamePlay(view).Waive();
             return true;
         default:
             return false;

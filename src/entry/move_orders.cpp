@@ -31,14 +31,28 @@ void FillFromOrder(OrderRecord& record, const Order& order) {
 }  // namespace
 
 void CEnvoyView::AddMoveOrder() {
-    if (TakeMoveOrder(GivenOrder::kRefuse)) {
-        KeepEnteredOrders();
-    }
+    EnterLine(EarlierOrder::kRefuse);
 }
 
 void CEnvoyView::EnterOrReplaceMoveOrder() {
-    if (TakeMoveOrder(GivenOrder::kReplace)) {
-        KeepEnteredOrders();
+    EnterLine(EarlierOrder::kReplace);
+}
+
+void CEnvoyView::EnterLine(EarlierOrder earlier) {
+    const Order entered = OrderOfLine(m_entryText, *this);
+    PlayResult result;
+    if (FormatOrderLine(entered, *this) == m_entryText) {
+        result = GamePlay(*this).EnterOrder(entered, earlier);
+    } else {
+        // Every line is taken as its parts say: entry checks only the unit, and the
+        // adjudicator the rest.
+        result = TakeOrder(entered, m_entryText, earlier);
+        if (result.Accepted()) {
+            KeepEnteredOrders();
+        }
+    }
+    if (!result.Accepted()) {
+        RejectMove(result.message);
     }
 }
 
@@ -50,30 +64,26 @@ int CEnvoyView::OrderNumberOf(int province) const {
     return given == last ? 0 : static_cast<int>(given - first) + 1;
 }
 
-bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
+PlayResult CEnvoyView::TakeOrder(const Order& entered, const std::string& line,
+                                 EarlierOrder earlier) {
     m_enterEnabled = false;
-
-    // Every line is taken as its parts say: entry checks only the unit, and the adjudicator
-    // the rest. The entry line stays as it is until the order is stored.
-    const std::string_view line = m_entryText;
-    const Order entered = OrderOfLine(line, *this);
     const int u = entered.province;
     if (u == 0 || m_provinces[u].unitOwner == 0) {
-        RejectMove("There is no unit in " + std::string(CutOrderLine(line).unit) + ".");
-        return false;
+        return PlayResult::Refuse("There is no unit in " + std::string(CutOrderLine(line).unit) +
+                                  ".");
     }
-    const int earlier = OrderNumberOf(u);
-    if (earlier != 0 && given == GivenOrder::kRefuse) {
-        MovesSelectLine(earlier - 1);
-        RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
-        return false;
+    const int given = OrderNumberOf(u);
+    if (given != 0 && earlier == EarlierOrder::kRefuse) {
+        MovesSelectLine(given - 1);
+        return PlayResult::Refuse("Unit in " + m_provinces[u].abbrev +
+                                  " has already received an order.");
     }
     // Every unit has at most one order, so a 35th order is refused above; this guards the table
     // against a board that holds more units than it should.
-    const int n = earlier != 0 ? earlier : m_orderCount + 1;
+    const int n = given != 0 ? given : m_orderCount + 1;
     if (n > kMaxOrders) {
-        RejectMove("Unit in " + m_provinces[u].abbrev + " has already received an order.");
-        return false;
+        return PlayResult::Refuse("Unit in " + m_provinces[u].abbrev +
+                                  " has already received an order.");
     }
 
     auto& order = m_orders[n];
@@ -86,12 +96,12 @@ bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
     m_orderLines[n] = line;
     m_lastOutcome.clear();
     m_entryText.clear();
-    if (earlier != 0) {
+    if (given != 0) {
         // The new order takes the old one's number and line; the later lines follow it again.
         MovesListFrom(n);
         MovesSelectLine(n - 1);
         DrawMoveNumber(n);
-        return true;
+        return PlayResult::Accept();
     }
     m_orderCount = n;
     if (n == 1 && m_pMovesDlg == nullptr) {
@@ -99,7 +109,7 @@ bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
     }
     MovesAppendOrder(n, m_orderLines[n]);
     DrawMoveNumber(n);
-    return true;
+    return PlayResult::Accept();
 }
 
 void CEnvoyView::KeepEnteredOrders() {

@@ -47,7 +47,7 @@ void CEnvoyView::DeleteOrderOf(int province) {
     }
     if (m_pMovesDlg != nullptr && m_pMovesDlg->LineCount() >= number) {
         MovesSelectLine(number - 1);
-        OnDeleteMove();  // the list's own Delete Move, with its renumbering and selection
+        DeleteSelectedMove();  // the list's own Delete Move, with its renumbering and selection
     } else {
         DeleteMoveOrder(number - 1);
     }
@@ -69,6 +69,15 @@ void CEnvoyView::OnDeleteMove() {
     if (m_pMovesDlg == nullptr || !MovesCommandsEnabled()) {
         return;
     }
+    const int k = m_pMovesDlg->Selection();
+    if (k >= 0 && k < m_orderCount) {
+        GamePlay(*this).DeleteOrder(m_orders[k + 1].unitProvince);
+    } else {
+        DeleteSelectedMove();
+    }
+}
+
+void CEnvoyView::DeleteSelectedMove() {
     const int k = m_pMovesDlg->Selection();
     if (k < 0) {
         Tell("Select a move first.");

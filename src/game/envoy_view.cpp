@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/command_ids.h"
+#include "game/order_line.h"
 #include "map/order_overlay.h"
 
 namespace envoy {
@@ -116,8 +117,11 @@ void CEnvoyView::OnInitialUpdate() {
 void CEnvoyView::EnterKeptOrders() {
     // Entered one by one without handing each back: the document keeps them all already.
     for (const auto& kept : m_document.EnteredOrders()) {
-        m_entryText = kept.line;
-        TakeMoveOrder();
+        const auto taken =
+            TakeOrder(OrderOfLine(kept.line, *this), kept.line, EarlierOrder::kRefuse);
+        if (!taken.Accepted()) {
+            RejectMove(taken.message);
+        }
     }
     m_entryText.clear();
 }

@@ -21,6 +21,7 @@
 #include "game/season_outcome.h"
 #include "history/history_step.h"
 #include "map/province_regions.h"
+#include "play/game_play.h"
 
 namespace envoy {
 
@@ -155,7 +156,11 @@ public:
     void FinishStandardRetreats(bool simultaneous);
     void EnterDisband();
     void EnterBuild();
-    void SelectCoast(int province, int source);
+    // The coast of a unit that has just come to a province with two, decided by where it came
+    // from; from where both coasts are in reach a fleet is asked (`answer` when it is given).
+    void SelectCoast(int province, int source, Coast answer = Coast::kNone);
+    // The coast question SelectCoast asks a unit of the type coming from `source`, if any.
+    std::optional<int> CoastQuestion(int province, int source, int unitType) const;
     void CoastIconPosition(int province);
 
     // --- Position editor ---
@@ -215,9 +220,20 @@ public:
     bool Ask(const std::string& text);
 
 private:
-    enum class GivenOrder { kRefuse, kReplace };
-    // AddMoveOrder without handing the orders to the document: true when the order was taken.
-    bool TakeMoveOrder(GivenOrder given = GivenOrder::kRefuse);
+    // The operations below are reached through GamePlay, which checks the game after them.
+    friend class GamePlay;
+    // The order as the line says it, without handing the orders to the document. A line that
+    // the order value cannot say as written (a name of no province) is still taken as written.
+    PlayResult TakeOrder(const Order& entered, const std::string& line, EarlierOrder earlier);
+    // The entry line entered as AddMoveOrder and Enter do, a refusal told.
+    void EnterLine(EarlierOrder earlier);
+    PlayResult TakeRetreat(int destination, Coast coast);
+    PlayResult TakeBuild(int province, int unitType, Coast coast);
+    PlayResult TakeDisband(int province);
+    PlayResult MoveInHistory(int position, EnteredOrders entered);
+    void AdjudicateSeason();
+    // The Moves list's selected line deleted, with its renumbering and selection.
+    void DeleteSelectedMove();
     // The unit the entry line names when it names nothing else yet, 0 otherwise.
     int UnitBeingOrdered() const;
     // The orders the document keeps for its season, entered again as they were numbered.

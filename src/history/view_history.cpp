@@ -100,11 +100,22 @@ void CEnvoyView::OnForward() {
 }
 
 bool CEnvoyView::GoToHistoryPosition(int position) {
+    GamePlay play(*this);
+    auto result = play.GoTo(position);
+    if (result.kind == PlayResult::Kind::kQuestion && Ask(result.message)) {
+        result = play.GoTo(position, EnteredOrders::kDiscard);
+    }
+    return result.Accepted();
+}
+
+PlayResult CEnvoyView::MoveInHistory(int position, EnteredOrders entered) {
     auto& history = m_document.History();
+    if (position < 0 || position > history.StepCount() || position == history.Cursor()) {
+        return PlayResult::Unavailable("The game's history has no such step to go to.");
+    }
     // A position being built by hand is left through its own dialog.
-    if (position < 0 || position > history.StepCount() || position == history.Cursor() ||
-        m_mode == EntryMode::kBuildGame) {
-        return false;
+    if (m_mode == EntryMode::kBuildGame) {
+        return PlayResult::Unavailable("A position is being built.");
     }
     m_document.SettleHistory();
     // The orders that the history itself entered again are no work of the user's to lose.
@@ -113,12 +124,12 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
         cursor < history.StepCount() &&
         std::equal(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount,
                    history.Step(cursor + 1).orders.begin(), history.Step(cursor + 1).orders.end());
-    if (!enteredByHistory && !ConfirmDiscardEnteredOrders()) {
-        return false;
+    if (!enteredByHistory && m_orderCount != 0 && entered == EnteredOrders::kKeep) {
+        return PlayResult::Question(kDiscardEnteredOrders);
     }
     const auto game = ReadPosition(history.PositionAt(position), m_document);
     if (!game) {
-        return false;
+        return PlayResult::Unavailable("That step of the game's history cannot be read.");
     }
     static_cast<GameState&>(m_document) = *game;
     // The orders entered in the season left belong to it; the history enters its own again.
@@ -137,7 +148,7 @@ bool CEnvoyView::GoToHistoryPosition(int position) {
         }
         m_entryText.clear();
     }
-    return true;
+    return PlayResult::Accept();
 }
 
 std::string CEnvoyView::HistoryPrompt(int id) const {

@@ -16,6 +16,9 @@
 namespace envoy {
 namespace {
 
+// Where SelectCoast takes a newly built unit to come from: a fleet there is always asked.
+constexpr int kBuildSource = 99;
+
 int SpareCentres(const GameState& game, int power) {
     return game.m_powers[power].scCount - game.m_powers[power].unitCount;
 }
@@ -63,6 +66,11 @@ void RebuildAdjustmentLists(GameState& game) {
     }
 }
 
+// The coast the window's question gives, asked as the operation asks it.
+Coast AskedCoast(CEnvoyView& view, int province, const PlayResult& asked) {
+    return CoastOfAnswer(province, view.Ui().AskCoast(asked.coastQuestion));
+}
+
 }  // namespace
 
 void CEnvoyView::EnterRetreat() {
@@ -70,34 +78,51 @@ void CEnvoyView::EnterRetreat() {
         NextPhasePrompt();
         return;
     }
+    const int destination = FindProvince(entry_text::LastThree(m_entryText));
+    GamePlay play(*this);
+    auto result = play.Retreat(destination);
+    if (result.kind == PlayResult::Kind::kCoastAsked) {
+        result = play.Retreat(destination, AskedCoast(*this, destination, result));
+    }
+    if (result.kind != PlayResult::Kind::kQuestion) {
+        return;
+    }
+    if (Ask(result.message)) {
+        play.DisbandRetreatingUnit();
+    } else {
+        m_entryText = prompts::Retreat(*this, m_retreats[m_retreatCount]);
+        NextPhasePrompt();
+    }
+}
+
+PlayResult CEnvoyView::TakeRetreat(int destination, Coast coast) {
     const RetreatRecord retreat = m_retreats[m_retreatCount];
     const Rules& rules = PlayedRules();
     const bool simultaneous = rules.RetreatsAtOnce();
-    const int destination = FindProvince(entry_text::LastThree(m_entryText));
-
     if (!rules.MayRetreatTo(*this, retreat, destination)) {
-        if (Ask("Illegal Entry. Is this a Disband ?")) {
-            DisbandRetreatingUnit();
-        } else {
-            m_entryText = prompts::Retreat(*this, retreat);
-            NextPhasePrompt();
+        return PlayResult::Question("Illegal Entry. Is this a Disband ?");
+    }
+    // Units that meet where they retreat to are disbanded: no coast is asked for them.
+    const bool meets = simultaneous && simultaneous_retreats::Meets(*this, destination);
+    if (coast == Coast::kNone && !meets) {
+        if (const auto question = CoastQuestion(destination, retreat.province, retreat.unitType)) {
+            return PlayResult::AskCoast(*question);
         }
-        return;
     }
 
     if (simultaneous) {
-        simultaneous_retreats::Arrive(*this, retreat, destination);
+        simultaneous_retreats::Arrive(*this, retreat, destination, coast);
         m_entryText.clear();
         --m_retreatCount;
         FinishStandardRetreats(simultaneous);
         StoreAndPromptNextPhase();
-        return;
+        return PlayResult::Accept();
     }
     auto& province = m_provinces[destination];
     province.unitOwner = retreat.owner;
     province.unitType = retreat.unitType;
-    if (destination == kSaintPetersburg || destination == kBulgaria || destination == kSpain) {
-        SelectCoast(destination, retreat.province);
+    if (IsTwoCoastProvince(destination)) {
+        SelectCoast(destination, retreat.province, coast);
     }
     RedrawUnit(destination);
     if (m_season == kFall && province.scInfo != 0 && province.scOwner != province.unitOwner) {
@@ -114,6 +139,7 @@ void CEnvoyView::EnterRetreat() {
     m_entryText.clear();
     --m_retreatCount;
     StoreAndPromptNextPhase();
+    return PlayResult::Accept();
 }
 
 void CEnvoyView::DisbandRetreatingUnit() {
@@ -166,15 +192,21 @@ void CEnvoyView::EnterDisband() {
         return;
     }
     const int power = m_disbandList[m_disbandCount];
-    const int province = FindProvince(entry_text::LastThree(m_entryText));
-    const int owner = m_provinces[province].unitOwner;  // province 0 is never occupied
-    if (owner == 0 || owner != power) {
-        Tell(owner == 0
-                 ? std::string("That region is empty. Enter again.")
-                 : "That unit doesn't belong to " + m_powers[power].name + ".\r\nEnter again.");
+    const auto result = GamePlay(*this).Disband(FindProvince(entry_text::LastThree(m_entryText)));
+    if (result.kind == PlayResult::Kind::kRefused) {
+        Tell(result.message);
         m_entryText = prompts::Disband(*this, power);
         NextPhasePrompt();
-        return;
+    }
+}
+
+PlayResult CEnvoyView::TakeDisband(int province) {
+    const int power = m_disbandList[m_disbandCount];
+    const int owner = m_provinces[province].unitOwner;  // province 0 is never occupied
+    if (owner == 0 || owner != power) {
+        return PlayResult::Refuse(owner == 0 ? std::string("That region is empty. Enter again.")
+                                             : "That unit doesn't belong to " +
+                                                   m_powers[power].name + ".\r\nEnter again.");
     }
     --m_powers[power].unitCount;
     --m_unitTotal;
@@ -183,6 +215,7 @@ void CEnvoyView::EnterDisband() {
     RedrawUnit(province);
     --m_disbandCount;
     StoreAndPromptNextPhase();
+    return PlayResult::Accept();
 }
 
 void CEnvoyView::EnterBuild() {
@@ -190,28 +223,51 @@ void CEnvoyView::EnterBuild() {
         NextPhasePrompt();
         return;
     }
-    const int power = m_buildList[m_buildCount];
     const int province = FindProvince(entry_text::LastThree(m_entryText));
-    const bool fleet = Command::IsFleetButton(m_buildCommand);
-    if (!PlayedRules().MayBuildIn(*this, power, fleet ? kFleet : kArmy, province)) {
-        if (Ask("Illegal Entry. Is this a 'No Build' ?")) {
-            WaiveBuild();
-        } else {
-            NextPhasePrompt();
-        }
+    const int unitType = Command::IsFleetButton(m_buildCommand) ? kFleet : kArmy;
+    GamePlay play(*this);
+    auto result = play.Build(province, unitType);
+    if (result.kind == PlayResult::Kind::kCoastAsked) {
+        result = play.Build(province, unitType, AskedCoast(*this, province, result));
+    }
+    if (result.kind != PlayResult::Kind::kQuestion) {
         return;
     }
+    if (Ask(result.message)) {
+        play.Waive();
+    } else {
+        NextPhasePrompt();
+    }
+}
+
+PlayResult CEnvoyView::TakeBuild(int province, int unitType, Coast coast) {
+    const int power = m_buildList[m_buildCount];
+    const bool fleet =
+        unitType == kNoUnit ? Command::IsFleetButton(m_buildCommand) : unitType == kFleet;
+    if (!PlayedRules().MayBuildIn(*this, power, fleet ? kFleet : kArmy, province)) {
+        return PlayResult::Question("Illegal Entry. Is this a 'No Build' ?");
+    }
+    // A fleet in Saint Petersburg is always asked for its coast.
+    const bool asksCoast = province == kSaintPetersburg;
+    if (asksCoast && coast == Coast::kNone) {
+        if (const auto question = CoastQuestion(province, kBuildSource, fleet ? kFleet : kArmy)) {
+            return PlayResult::AskCoast(*question);
+        }
+    }
+    // The builder's choice of Army or Fleet stays for its next build, as its button does.
+    m_buildCommand = (fleet ? Command::kFirstFleetButton : Command::kFirstArmyButton) - 1 + power;
     auto& record = m_provinces[province];
     ++m_powers[power].unitCount;
     ++m_unitTotal;
     record.unitType = fleet ? kFleet : kArmy;
-    if (province == kSaintPetersburg) {
-        SelectCoast(province, 99);  // a fleet there is always asked for its coast
+    if (asksCoast) {
+        SelectCoast(province, kBuildSource, coast);
     }
     record.unitOwner = power;
     RedrawUnit(province);
     --m_buildCount;
     StoreAndPromptNextPhase();
+    return PlayResult::Accept();
 }
 
 }  // namespace envoy

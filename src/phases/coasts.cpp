@@ -74,7 +74,15 @@ void WriteList(ProvinceRecord& record, int firstEntry, std::initializer_list<int
 
 }  // namespace
 
-void CEnvoyView::SelectCoast(int province, int source) {
+std::optional<int> CEnvoyView::CoastQuestion(int province, int source, int unitType) const {
+    const auto* table = FindTable(province);
+    if (table == nullptr || unitType != kFleet || !Contains(table->askingSources, source)) {
+        return std::nullopt;
+    }
+    return table->dialogKind;
+}
+
+void CEnvoyView::SelectCoast(int province, int source, Coast answer) {
     const auto* table = FindTable(province);
     if (table == nullptr) {
         return;
@@ -85,7 +93,9 @@ void CEnvoyView::SelectCoast(int province, int source) {
         return;
     }
     if (Contains(table->askingSources, source)) {
-        source = table->answerSource[Ui().AskCoast(table->dialogKind) == 0 ? 1 : 0];
+        const bool second = answer != Coast::kNone ? answer == Coast::kSouth
+                                                   : Ui().AskCoast(table->dialogKind) == 0;
+        source = table->answerSource[second ? 1 : 0];
     }
     for (int coast : {0, 1}) {
         if (Contains(table->coastSources[coast], source)) {
@@ -95,6 +105,13 @@ void CEnvoyView::SelectCoast(int province, int source) {
             return;
         }
     }
+}
+
+Coast CoastOfAnswer(int province, int button) {
+    if (button == 0) {
+        return Coast::kSouth;
+    }
+    return province == kBulgaria ? Coast::kEast : Coast::kNorth;
 }
 
 void CEnvoyView::CoastIconPosition(int province) {

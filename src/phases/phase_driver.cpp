@@ -52,8 +52,8 @@ void CEnvoyView::PromptBuild() {
     if (!IsUnitButtonOf(m_buildCommand, power)) {
         m_buildCommand = Command::kFirstArmyButton - 1 + power;
     }
-    m_entryText = record.name + " builds one " +
-                  (m_buildCommand < Command::kFirstFleetButton ? "Army in: " : "Fleet in: ");
+    m_entryText =
+        prompts::Build(*this, power, m_buildCommand < Command::kFirstFleetButton ? kArmy : kFleet);
     m_mode = EntryMode::kGetBuild;
 }
 

@@ -8,6 +8,7 @@
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
 #include "phases/editor_session.h"
+#include "phases/prompts.h"
 
 namespace envoy {
 namespace {
@@ -108,8 +109,8 @@ void CEnvoyView::SelectBuildUnit(int id) {
     if (m_mode == EntryMode::kBuildGame) {
         m_resetEnabled = true;
     }
-    m_entryText = m_powers[Command::PowerOfButton(id)].name + " builds one " +
-                  (Command::IsFleetButton(id) ? "Fleet" : "Army") + " in: ";
+    m_entryText = prompts::Build(*this, Command::PowerOfButton(id),
+                                 Command::IsFleetButton(id) ? kFleet : kArmy);
 }
 
 void CEnvoyView::SelectBuildCentre(int id) {

@@ -18,6 +18,11 @@ inline std::string RetreatBanner(const GameState& game, const RetreatRecord& ret
            game.m_provinces[retreat.province].abbrev + " retreats to";
 }
 
+inline std::string Build(const GameState& game, int power, int unitType) {
+    return game.m_powers[power].name + " builds one " + (unitType == kFleet ? "Fleet" : "Army") +
+           " in: ";
+}
+
 inline std::string Disband(const GameState& game, int power) {
     return game.m_powers[power].name + " disbands the unit in ";
 }

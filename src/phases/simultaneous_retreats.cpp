@@ -12,11 +12,16 @@ void Disband(CEnvoyView& view, int owner) {
 
 }  // namespace
 
-void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination) {
+bool Meets(const CEnvoyView& view, int destination) {
+    const auto& arrivals = view.m_retreatArrivals;
+    return arrivals.arrived[destination] || arrivals.clashed[destination];
+}
+
+void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination, Coast coast) {
     auto& province = view.m_provinces[destination];
     const auto& powers = view.m_powers;
     auto& arrivals = view.m_retreatArrivals;
-    if (arrivals.arrived[destination] || arrivals.clashed[destination]) {
+    if (Meets(view, destination)) {
         std::string text = "Two or more units retreated to " + province.abbrev +
                            ": all of them are disbanded.\r\n";
         if (!province.IsEmpty()) {
@@ -39,7 +44,7 @@ void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination) {
     province.unitType = retreat.unitType;
     arrivals.arrived.set(destination);
     if (IsTwoCoastProvince(destination)) {
-        view.SelectCoast(destination, retreat.province);
+        view.SelectCoast(destination, retreat.province, coast);
     }
     view.RedrawUnit(destination);
 }

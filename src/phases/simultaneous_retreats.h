@@ -9,8 +9,11 @@
 
 namespace envoy::simultaneous_retreats {
 
-// Moves the unit of the retreat there, or disbands it (and the unit already there) on a clash.
-void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination);
+// Whether a unit retreating there meets another that retreated there before it.
+bool Meets(const CEnvoyView& view, int destination);
+// Moves the unit of the retreat there, or disbands it (and the unit already there) on a clash;
+// `coast` answers the question of a fleet's coast, if one is asked.
+void Arrive(CEnvoyView& view, const RetreatRecord& retreat, int destination, Coast coast);
 // After the last retreat: the centres that retreating units took change hands.
 void Finish(CEnvoyView& view);
 

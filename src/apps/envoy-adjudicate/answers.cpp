@@ -1,13 +1,12 @@
 #include "answers.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 
-#include "game/command_ids.h"
 #include "game/players_notation.h"
 #include "order_lines.h"
+#include "phases/prompts.h"
+#include "play/game_play.h"
 #include "quoting.h"
 
 namespace envoy::batch {
@@ -16,40 +15,20 @@ namespace {
 constexpr std::size_t kAbbrevLength = 3;
 
 struct ParsedAnswer {
-    bool givesUp = false;  // "disband" or "none"
-    char unit = 0;         // 'A' or 'F': the Build Bar button to press first; 0 for none
-    std::string province;
-    std::optional<int> coastButton;  // the coast question's answer, when a coast was named
+    bool givesUp = false;    // "disband" or "none"
+    int unitType = kNoUnit;  // a build's Army or Fleet; kNoUnit for the prompt's
+    int province = 0;
+    std::string name;            // the province as written
+    std::optional<Coast> coast;  // the coast named, for the coast question
 };
 
-// The first coast of each two-coast province, as the coast question names it; the second coast
-// is the south coast in all three.
-struct FirstCoast {
-    int province;
-    std::string_view name;
-};
-constexpr std::array<FirstCoast, 3> kFirstCoasts = {{
-    {kSaintPetersburg, "nc"},
-    {kBulgaria, "ec"},
-    {kSpain, "nc"},
-}};
-constexpr int kFirstCoastButton = 1;
-constexpr int kSecondCoastButton = 0;
-
-std::optional<int> CoastButton(int province, std::string_view coast) {
-    const auto it =
-        std::find_if(kFirstCoasts.begin(), kFirstCoasts.end(),
-                     [province](const FirstCoast& c) { return c.province == province; });
-    if (it == kFirstCoasts.end()) {
-        return std::nullopt;
-    }
-    if (coast == it->name) {
-        return kFirstCoastButton;
-    }
-    if (coast == "sc") {
-        return kSecondCoastButton;
-    }
-    return std::nullopt;
+// A coast named after a province ("nc", "ec", "sc"), when the province has it.
+std::optional<Coast> CoastNamed(int province, std::string_view name) {
+    const Coast coast = name == "nc"   ? Coast::kNorth
+                        : name == "ec" ? Coast::kEast
+                        : name == "sc" ? Coast::kSouth
+                                       : Coast::kNone;
+    return HasCoast(province, coast) ? std::optional(coast) : std::nullopt;
 }
 
 // Nothing when the text is no answer at all: no province of the map, or a coast the province
@@ -61,22 +40,22 @@ std::optional<ParsedAnswer> Parse(std::string_view text, const GameState& game) 
         return answer;
     }
     if (text.size() > 2 && (text[0] == 'A' || text[0] == 'F') && text[1] == ' ') {
-        answer.unit = text[0];
+        answer.unitType = text[0] == 'F' ? kFleet : kArmy;
         text.remove_prefix(2);
     }
-    const int province = game.FindProvince(text.substr(0, kAbbrevLength));
-    if (province == 0) {
+    answer.province = game.FindProvince(text.substr(0, kAbbrevLength));
+    if (answer.province == 0) {
         return std::nullopt;
     }
-    answer.province = std::string(text.substr(0, kAbbrevLength));
+    answer.name = std::string(text.substr(0, kAbbrevLength));
     if (text.size() == kAbbrevLength) {
         return answer;
     }
     if (text[kAbbrevLength] != '/') {
         return std::nullopt;
     }
-    answer.coastButton = CoastButton(province, text.substr(kAbbrevLength + 1));
-    return answer.coastButton ? std::optional(answer) : std::nullopt;
+    answer.coast = CoastNamed(answer.province, text.substr(kAbbrevLength + 1));
+    return answer.coast ? std::optional(answer) : std::nullopt;
 }
 
 // An answer in the players' notation as the answer it stands for: "A Ber R Pru" and
@@ -117,63 +96,54 @@ bool Fits(const ParsedAnswer& answer, std::string_view mode, std::string_view te
         return (mode == EntryMode::kGetRetreat && text == "disband") ||
                (mode == EntryMode::kGetBuild && text == "none");
     }
-    return answer.unit == 0 || mode == EntryMode::kGetBuild;
+    return answer.unitType == kNoUnit || mode == EntryMode::kGetBuild;
 }
 
 std::string WithoutTrailingBlanks(const std::string& text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-// Presses the builder's own Army or Fleet button, which is all the Build Bar offers during a
-// build.
-bool PressUnitButton(CEnvoyView& view, char unit) {
-    const int power = Command::PowerOfButton(view.m_buildCommand);
-    const int id =
-        (unit == 'F' ? Command::kFirstFleetButton : Command::kFirstArmyButton) - 1 + power;
-    if (!view.UpdateCommand(id).enabled) {
-        return false;
+// The prompt as the answer meets it: a build that names its unit has the prompt of that unit,
+// as the builder's button would have set it.
+std::string PromptAnswered(const CEnvoyView& view, const ParsedAnswer& answer) {
+    if (answer.unitType == kNoUnit || view.m_mode != EntryMode::kGetBuild) {
+        return view.m_entryText;
     }
-    view.SelectBuildUnit(id);
-    return true;
+    return prompts::Build(view, view.m_buildList[view.m_buildCount], answer.unitType);
 }
 
-// A click on the province with Fast Entry on: the program takes the line at once.
-void Click(CEnvoyView& view, const std::string& province) {
-    view.m_fastEntry = true;
-    view.m_hoverProvince = province;
-    view.OnLButtonDown();
-    view.m_hoverProvince.clear();
+PlayResult AnswerWith(GamePlay& play, std::string_view mode, const ParsedAnswer& answer,
+                      Coast coast) {
+    if (mode == EntryMode::kGetRetreat) {
+        return play.Retreat(answer.province, coast);
+    }
+    if (mode == EntryMode::kGetBuild) {
+        return play.Build(answer.province, answer.unitType, coast);
+    }
+    return play.Disband(answer.province);
 }
 
 // Enters one answer that fits the prompt; false when the program refused it (it said why).
 bool Enter(CEnvoyView& view, BatchPlatform& platform, const ParsedAnswer& answer,
            const Answer& original) {
-    const GameState before = view;
-    if (answer.givesUp) {
-        // Enter on the bare prompt names no place, so the program asks whether the unit is to
-        // be disbanded or the build left out; the Yes is laid ready.
-        platform.AnswerNextQuestionYes();
-        view.EnterMove();
-        return true;
+    GamePlay play(view);
+    const std::string line = PromptAnswered(view, answer) + answer.name;
+    const std::string mode = view.m_mode;
+    auto result = !answer.givesUp                  ? AnswerWith(play, mode, answer, Coast::kNone)
+                  : mode == EntryMode::kGetRetreat ? play.DisbandRetreatingUnit()
+                                                   : play.Waive();
+    const bool coastAsked = result.kind == PlayResult::Kind::kCoastAsked;
+    if (coastAsked) {
+        // Without a coast named, the first: what closing the question gives.
+        const Coast coast = answer.coast.value_or(CoastOfAnswer(answer.province, 1));
+        result = AnswerWith(play, mode, answer, coast);
     }
-    if (answer.unit != 0 && !PressUnitButton(view, answer.unit)) {
-        platform.Report(original.origin + " does not fit \"" +
-                        WithoutTrailingBlanks(view.m_entryText) + "\": " + Quote(original.text));
-        return false;
-    }
-    const std::string line = view.m_entryText + answer.province;
-    if (answer.coastButton) {
-        platform.AnswerNextCoast(*answer.coastButton);
-    }
-    Click(view, answer.province);
-    // Every accepted answer moves, builds or removes a unit; a refusal leaves the game as it
-    // was and sets the same prompt again.
-    if (static_cast<const GameState&>(view) == before) {
-        platform.DropUnaskedCoast();
+    if (!result.Accepted()) {
+        platform.Report(result.message);
         platform.Report(original.origin + " was refused: " + line);
         return false;
     }
-    if (platform.DropUnaskedCoast()) {
+    if (answer.coast && !coastAsked) {
         platform.Report(original.origin + " names a coast, but the unit's coast was not asked: " +
                         Quote(original.text));
         return false;

@@ -1,13 +1,12 @@
 #pragma once
 // The answers to the prompts that follow a movement season (retreats, builds, disbands), each
-// entered as a click on the map would enter it, so that a game master can play the phases
-// without the window.
+// entered as the operation of play it names, so that a game master can play the phases without
+// the window.
 //
-// An answer is a province abbreviation ("Tyr"); for a build "A " or "F " in front presses the
-// builder's Army or Fleet button first ("F Ank"); a fleet's coast in a two-coast province may
-// follow ("F StP/sc", "Bul/ec", "Spa/nc"), else a coast question takes the first coast as a
-// closed dialog does. "disband" gives up a retreat and "none" a build: the program's question
-// whether this is a disband or a 'No Build' is answered Yes.
+// An answer is a province abbreviation ("Tyr"); for a build "A " or "F " in front chooses the
+// builder's Army or Fleet ("F Ank"); a fleet's coast in a two-coast province may follow
+// ("F StP/sc", "Bul/ec", "Spa/nc"), else a coast question takes the first coast as a closed
+// dialog does. "disband" gives up a retreat and "none" a build.
 
 #include <istream>
 #include <optional>

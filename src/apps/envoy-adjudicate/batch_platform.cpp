@@ -39,14 +39,14 @@ std::string OneLine(const std::string& text) {
 
 MessageAnswer BatchPlatform::MessageBox(const std::string& text, const std::string&, MessageIcon,
                                         MessageButtons buttons) {
-    if (buttons == MessageButtons::YesNo && m_nextQuestionYes) {
-        m_nextQuestionYes = false;
-        return MessageAnswer::Yes;
-    }
+    Tell(text);
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+}
+
+void BatchPlatform::Tell(const std::string& text) {
     if (m_refusals == nullptr || m_refusals->Show(text)) {
         Report(text);
     }
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
 void BatchPlatform::Report(const std::string& text) {
@@ -61,15 +61,7 @@ void BatchPlatform::ShowTextWindow(const std::string&, const std::string& shown)
 }
 
 int BatchPlatform::AskCoast(int) {
-    const int button = m_nextCoast.value_or(1);  // else the dialog closed: the first coast
-    m_nextCoast.reset();
-    return button;
-}
-
-bool BatchPlatform::DropUnaskedCoast() {
-    const bool unasked = m_nextCoast.has_value();
-    m_nextCoast.reset();
-    return unasked;
+    return 1;  // the dialog closed: the first coast
 }
 
 MovesDialog* BatchPlatform::CreateMovesDialog() {

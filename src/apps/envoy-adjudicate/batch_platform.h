@@ -1,8 +1,8 @@
 #pragma once
 // The window system of the batch adjudicator: message boxes become lines on the error stream,
 // the text window goes to the output stream byte for byte, and the questions that only a
-// person can answer take the answer of closing the dialog, unless an answer of the game master
-// has been laid ready for the next one.
+// person can answer take the answer of closing the dialog. The game master's own answers are
+// no questions: they are operations of play that carry them.
 
 #include <memory>
 #include <optional>
@@ -65,13 +65,9 @@ public:
     // While set, a message of the program that repeats one shown often enough is only counted.
     void CountRepeats(RepeatedRefusals* refusals) { m_refusals = refusals; }
 
-    // The next Yes/No question is answered Yes, and is not reported: the game master asked
-    // for what it offers.
-    void AnswerNextQuestionYes() { m_nextQuestionYes = true; }
-    // The next coast question is answered with this button (0 the second coast, 1 the first).
-    void AnswerNextCoast(int button) { m_nextCoast = button; }
-    // Whether an answer laid ready was not asked for, and drops it.
-    bool DropUnaskedCoast();
+    // A message of the program as its message box shows it: counted, like those, while a count
+    // of repeats is kept.
+    void Tell(const std::string& text);
     // The text windows shown from now on (the results report) have their order lines in the
     // players' notation, the units' types read from `before`.
     void WriteOrdersAsPlayers(const GameState& before) { m_playersBefore = before; }
@@ -80,8 +76,6 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_buildBarVisible = false;
-    bool m_nextQuestionYes = false;
-    std::optional<int> m_nextCoast;
     std::optional<GameState> m_playersBefore;
     RepeatedRefusals* m_refusals = nullptr;
     std::unique_ptr<BatchMovesDialog> m_movesDialog;

@@ -22,6 +22,7 @@
 #include "game/rule_set.h"
 #include "history/history_record.h"
 #include "order_lines.h"
+#include "play/game_play.h"
 #include "quoting.h"
 #include "repeated_refusals.h"
 #include "rules/rules.h"
@@ -70,10 +71,19 @@ void LeaveOut(envoy::batch::BatchPlatform& platform, envoy::batch::RepeatedRefus
                     reason + ": " + envoy::batch::Quote(line.text, line.cut));
 }
 
+// Enters the order; a refusal is told as the program tells it.
+void Enter(envoy::GamePlay& play, envoy::batch::BatchPlatform& platform,
+           const envoy::Order& order) {
+    if (const auto result = play.EnterOrder(order); !result.Accepted()) {
+        platform.Tell(result.message);
+    }
+}
+
 // Enters each order line as it is read. False when the input cannot be read to its end.
 bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
                  std::istream& orders) {
     using enum envoy::batch::ReadOrder::Kind;
+    envoy::GamePlay play(view);
     envoy::batch::RepeatedRefusals refusals;
     platform.CountRepeats(&refusals);
     envoy::batch::LineReader reader(orders);
@@ -87,8 +97,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
         const auto read = line->cut ? envoy::batch::ReadOrder{}
                                     : notation.Read(line->text, view, asWritten, standard);
         if (read.kind == kOrder) {
-            view.m_entryText = read.text;
-            view.AddMoveOrder();
+            Enter(play, platform, read.order);
         } else if (read.kind != kHeader) {
             LeaveOut(platform, refusals, *line, read);
         }
@@ -102,8 +111,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
         const auto first = view.m_orders.begin() + 1;
         if (std::none_of(first, first + view.m_orderCount,
                          [unit](const envoy::OrderRecord& o) { return o.unitProvince == unit; })) {
-            view.m_entryText = envoy::FormatOrderLine({.province = unit}, view);
-            view.AddMoveOrder();
+            Enter(play, platform, {.province = unit});
         }
     }
     platform.CountRepeats(nullptr);
@@ -126,7 +134,7 @@ int AdjudicateOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platf
     if (arguments.playersFormat) {
         platform.WriteOrdersAsPlayers(view);
     }
-    view.Adjudicate();
+    envoy::GamePlay(view).Adjudicate();
     // A report that reached no one must not pass for a season adjudicated.
     if (!std::cout.flush()) {
         platform.Report("The results report cannot be written.");
@@ -190,17 +198,17 @@ bool OpenGame(envoy::CEnvoyDoc& doc, const std::string& game,
 
 // Saves the game at `out` while that is still the file `found` describes (no file: while
 // there is none); false after a message otherwise.
-bool SaveGame(envoy::CEnvoyDoc& doc, const std::string& out, const envoy::FileStamp& found,
+bool SaveGame(envoy::CEnvoyView& view, const std::string& out, const envoy::FileStamp& found,
               envoy::batch::BatchPlatform& platform) {
-    const auto saved = doc.OnSaveDocument(out, found);
-    if (saved.status == envoy::WriteStatus::TargetChanged) {
+    const auto saved = envoy::GamePlay(view).Save(out, found);
+    if (saved.kind == envoy::PlayResult::Kind::kQuestion) {
         platform.Report(out +
                         ": changed by another program since this run began; the game was not "
                         "saved. Run it again on the game as it is now.");
         return false;
     }
-    if (!saved) {
-        platform.Report(envoy::FileMessage(envoy::kFailedToSave, out, saved.error));
+    if (!saved.Accepted()) {
+        platform.Report(saved.message);
         return false;
     }
     return true;
@@ -269,9 +277,7 @@ int main(int argc, char** argv) {
     envoy::CEnvoyView view(doc, platform);
     view.OnInitialUpdate();
     if (doc.IsBetweenPhases() && !answering) {
-        platform.Report(
-            "The game is not in its movement phase: a retreat, build or disband is still to be "
-            "entered.");
+        platform.Report(envoy::kNotInMovement);
         platform.Report(envoy::batch::NextPrompt(view));
         return kGameRefused;
     }
@@ -285,7 +291,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (arguments->out && !SaveGame(doc, *arguments->out, outFound, platform)) {
+    if (arguments->out && !SaveGame(view, *arguments->out, outFound, platform)) {
         return kGameRefused;
     }
     platform.Report(envoy::batch::NextPrompt(view));

@@ -103,13 +103,12 @@ std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in) {
     return lines;
 }
 
-std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
-                                       bool asWritten) {
+std::optional<Order> EnteredOrder(const std::string& text, const GameState& state, bool asWritten) {
     const auto reading = ReadOrderLine(text, state);
     if (!reading.Accepted()) {
         return std::nullopt;
     }
-    return asWritten ? text : FormatOrderLine(AsClicked(reading.order), state);
+    return asWritten ? reading.order : AsClicked(reading.order);
 }
 
 ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state, bool asWritten,
@@ -117,7 +116,7 @@ ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state
     using enum ReadOrder::Kind;
     m_players = m_players || LooksLikePlayersLine(text, state);
     if (!m_players) {
-        const auto entered = EnteredText(text, state, asWritten);
+        const auto entered = EnteredOrder(text, state, asWritten);
         return entered ? ReadOrder{kOrder, *entered, {}, 0} : ReadOrder{};
     }
     const auto line = ReadPlayersLine(text, state, m_power);
@@ -134,8 +133,7 @@ ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state
     if (auto foreign = ForeignUnitReason(line.order, state); !foreign.empty()) {
         return {standard ? kForeign : kNotAnOrder, {}, std::move(foreign), line.order.province};
     }
-    const Order order = asWritten ? line.order : AsClicked(line.order);
-    return {kOrder, FormatOrderLine(order, state), {}, 0};
+    return {kOrder, asWritten ? line.order : AsClicked(line.order), {}, 0};
 }
 
 }  // namespace envoy::batch

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/order_line.h"
 
 namespace envoy::batch {
 
@@ -46,13 +47,12 @@ private:
 // Every line that carries something; nothing when the input cannot be read.
 std::optional<std::vector<OrderLine>> ReadOrderLines(std::istream& in);
 
-// The text to enter for a line, or nothing when clicks on the map could not have made it: a
+// The order to enter for a line, or nothing when clicks on the map could not have made it: a
 // complete line of one of the forms "A H", "A - B", "A S B H", "A S B - C", "A C B H",
 // "A C B - C" naming provinces of the game. Unless it is taken as written, a line is entered as
 // the clicks it names enter it: a second click on the province just named is a hold, so
 // "Yor - Yor" is "Yor H" and "Lon S Yor - Yor" is "Lon S Yor H".
-std::optional<std::string> EnteredText(const std::string& text, const GameState& state,
-                                       bool asWritten);
+std::optional<Order> EnteredOrder(const std::string& text, const GameState& state, bool asWritten);
 
 // What a line of an orders file asks for, in either notation. A line is read in the players'
 // notation from the first power header on, or when it plainly is one ("A Par - Bur",
@@ -60,7 +60,7 @@ std::optional<std::string> EnteredText(const std::string& text, const GameState&
 struct ReadOrder {
     enum class Kind { kOrder, kHeader, kNotAnOrder, kForeign };
     Kind kind = Kind::kNotAnOrder;
-    std::string text;    // kOrder: the line to enter, in Envoy's format
+    Order order;         // kOrder: the order to enter
     std::string reason;  // why the players' notation refused it, or whose unit it is
     int unit = 0;        // kForeign: the province of the unit ordered
 };
