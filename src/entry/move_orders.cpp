@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/envoy_view.h"
 #include "game/order_line.h"
@@ -52,6 +54,7 @@ int CEnvoyView::OrderNumberOf(int province) const {
 
 bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
     m_enterEnabled = false;
+    const OrderDetails details = std::exchange(m_entryDetails, {});
 
     // Every line is taken as its parts say: entry checks only the unit, and the adjudicator
     // the rest. The entry line stays as it is until the order is stored.
@@ -83,6 +86,7 @@ bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
     order.unitOwner = m_provinces[u].unitOwner;
     order.strength = 1;
     FillFromOrder(order, entered);
+    order.details = details;
     m_orderLines[n] = line;
     m_lastOutcome.clear();
     m_entryText.clear();
@@ -103,8 +107,11 @@ bool CEnvoyView::TakeMoveOrder(GivenOrder given) {
 }
 
 void CEnvoyView::KeepEnteredOrders() {
-    m_document.KeepEnteredOrders(
-        std::span(m_orderLines).subspan(1, static_cast<std::size_t>(m_orderCount)));
+    const auto count = static_cast<std::size_t>(std::clamp(m_orderCount, 0, kMaxOrders));
+    std::vector<OrderDetails> details(count);
+    std::ranges::transform(std::span(m_orders).subspan(1, count), details.begin(),
+                           &OrderRecord::details);
+    m_document.KeepEnteredOrders(std::span(m_orderLines).subspan(1, count), details);
 }
 
 void CEnvoyView::RejectMove(const std::string& message) {

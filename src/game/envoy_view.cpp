@@ -98,6 +98,7 @@ void CEnvoyView::OnInitialUpdate() {
         m_orders[i].strength = 0;
         m_orders[i].outcome = {};
         m_orders[i].unitOwner = 0;
+        m_orders[i].details = {};
     }
     m_orderCount = 0;
     m_entryText.clear();
@@ -117,6 +118,7 @@ void CEnvoyView::EnterKeptOrders() {
     // Entered one by one without handing each back: the document keeps them all already.
     for (const auto& kept : m_document.EnteredOrders()) {
         m_entryText = kept.line;
+        m_entryDetails = DetailsOfFields(kept.fields).value_or(OrderDetails{});
         TakeMoveOrder();
     }
     m_entryText.clear();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/envoy_view.h"
+#include "game/fleet_coasts.h"
 #include "phases/coast_of.h"
 
 namespace envoy {
@@ -94,6 +95,13 @@ void CEnvoyView::SelectCoast(int province, int source) {
             record.unitY = table->icon[coast].y;
             return;
         }
+    }
+}
+
+void CEnvoyView::PutOnCoast(int province, Coast coast) {
+    const auto* table = FindTable(province);
+    if (table != nullptr) {
+        SelectCoast(province, table->answerSource[coast == CoastOfAnswer(province, 1) ? 0 : 1]);
     }
 }
 

@@ -88,6 +88,7 @@ bool EnterOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platform,
                                     : notation.Read(line->text, view, asWritten, standard);
         if (read.kind == kOrder) {
             view.m_entryText = read.text;
+            view.m_entryDetails = read.details;
             view.AddMoveOrder();
         } else if (read.kind != kHeader) {
             LeaveOut(platform, refusals, *line, read);

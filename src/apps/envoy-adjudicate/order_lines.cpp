@@ -135,7 +135,7 @@ ReadOrder OrdersFileReader::Read(const std::string& text, const GameState& state
         return {standard ? kForeign : kNotAnOrder, {}, std::move(foreign), line.order.province};
     }
     const Order order = asWritten ? line.order : AsClicked(line.order);
-    return {kOrder, FormatOrderLine(order, state), {}, 0};
+    return {kOrder, FormatOrderLine(order, state), {}, 0, DetailsOf(order)};
 }
 
 }  // namespace envoy::batch

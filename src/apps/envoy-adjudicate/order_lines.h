@@ -60,9 +60,10 @@ std::optional<std::string> EnteredText(const std::string& text, const GameState&
 struct ReadOrder {
     enum class Kind { kOrder, kHeader, kNotAnOrder, kForeign };
     Kind kind = Kind::kNotAnOrder;
-    std::string text;    // kOrder: the line to enter, in Envoy's format
-    std::string reason;  // why the players' notation refused it, or whose unit it is
-    int unit = 0;        // kForeign: the province of the unit ordered
+    std::string text;           // kOrder: the line to enter, in Envoy's format
+    std::string reason;         // why the players' notation refused it, or whose unit it is
+    int unit = 0;               // kForeign: the province of the unit ordered
+    OrderDetails details = {};  // kOrder: what the line in Envoy's format does not say
 };
 
 class OrdersFileReader {
