@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
 
 #include "game/envoy_view.h"
@@ -19,6 +22,11 @@ void CEnvoyView::Adjudicate() {
 void CEnvoyView::AdjudicateSeason() {
     AdjudicationRecord record;
     record.orders.assign(m_orderLines.begin() + 1, m_orderLines.begin() + 1 + m_orderCount);
+    const auto entered = std::span(m_orders).subspan(1, record.orders.size());
+    if (std::ranges::any_of(entered,
+                            [](const OrderRecord& o) { return o.details != OrderDetails{}; })) {
+        std::ranges::transform(entered, std::back_inserter(record.details), &OrderRecord::details);
+    }
     m_enterEnabled = false;
     m_resetEnabled = false;
     MovementSeason season{.board = *this, .orders = *this, .names = m_provinceIndex};

@@ -9,6 +9,7 @@ namespace envoy {
 
 void CEnvoyView::EnterMove() {
     if (m_mode == EntryMode::kGetMove) {
+        AskCoastOfClickedMove();
         EnterOrReplaceMoveOrder();
     } else if (m_mode == EntryMode::kGetRetreat) {
         EnterRetreat();
@@ -26,6 +27,7 @@ void CEnvoyView::EnterMove() {
 void CEnvoyView::ResetMove() {
     m_supportsEnabled = m_convoysEnabled = false;
     m_entryText.clear();
+    m_entryDetails = {};
     m_typedKeys.clear();
     m_buildCommand = 0;
     m_resetEnabled = false;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/envoy_view.h"
 #include "game/order_line.h"
@@ -39,7 +41,10 @@ void CEnvoyView::EnterOrReplaceMoveOrder() {
 }
 
 void CEnvoyView::EnterLine(EarlierOrder earlier) {
-    const Order entered = OrderOfLine(m_entryText, *this);
+    // The line says what it can; the rest (a coast asked at the click, what the text window
+    // read) waits beside it.
+    const Order entered =
+        WithDetails(OrderOfLine(m_entryText, *this), std::exchange(m_entryDetails, {}));
     PlayResult result;
     if (FormatOrderLine(entered, *this) == m_entryText) {
         result = GamePlay(*this).EnterOrder(entered, earlier);
@@ -93,6 +98,7 @@ PlayResult CEnvoyView::TakeOrder(const Order& entered, const std::string& line,
     order.unitOwner = m_provinces[u].unitOwner;
     order.strength = 1;
     FillFromOrder(order, entered);
+    order.details = DetailsOf(entered);
     m_orderLines[n] = line;
     m_lastOutcome.clear();
     m_entryText.clear();
@@ -113,8 +119,11 @@ PlayResult CEnvoyView::TakeOrder(const Order& entered, const std::string& line,
 }
 
 void CEnvoyView::KeepEnteredOrders() {
-    m_document.KeepEnteredOrders(
-        std::span(m_orderLines).subspan(1, static_cast<std::size_t>(m_orderCount)));
+    const auto count = static_cast<std::size_t>(std::clamp(m_orderCount, 0, kMaxOrders));
+    std::vector<OrderDetails> details(count);
+    std::ranges::transform(std::span(m_orders).subspan(1, count), details.begin(),
+                           &OrderRecord::details);
+    m_document.KeepEnteredOrders(std::span(m_orderLines).subspan(1, count), details);
 }
 
 void CEnvoyView::RejectMove(const std::string& message) {

@@ -94,9 +94,10 @@ void RemoveOrderOf(CEnvoyView& view, int province) {
     view.DeleteMoveOrder(k - 1);
 }
 
-bool Enter(CEnvoyView& view, const std::string& line) {
+bool Enter(CEnvoyView& view, const Order& order) {
     const int before = view.m_orderCount;
-    view.m_entryText = line;
+    view.m_entryText = FormatOrderLine(order, view);
+    view.m_entryDetails = DetailsOf(order);
     view.AddMoveOrder();
     return view.m_orderCount > before;
 }
@@ -176,14 +177,13 @@ std::vector<bool> EnterCheckedLines(CEnvoyView& view, const std::vector<CheckedL
         if (c.replaces) {
             RemoveOrderOf(view, c.read.order.province);
         }
-        taken[i] = Enter(view, FormatOrderLine(c.read.order, view));
+        taken[i] = Enter(view, c.read.order);
     }
     // An illegal order is taken as its unit's hold, or as nothing beside its power's order.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int unit = lines[i].read.order.province;
         if (lines[i].verdict == LineVerdict::kIllegal) {
-            taken[i] = OrderNumberOf(view, unit) != 0 ||
-                       Enter(view, FormatOrderLine({.province = unit}, view));
+            taken[i] = OrderNumberOf(view, unit) != 0 || Enter(view, {.province = unit});
         }
     }
     return taken;

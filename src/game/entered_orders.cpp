@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bitset>
+#include <iterator>
 #include <utility>
 
 #include "game/archive.h"
 #include "game/extension_block.h"
+#include "game/fleet_coasts.h"
 #include "game/game_state.h"
 #include "game/order_line.h"
 
@@ -17,6 +19,49 @@ constexpr std::size_t kTagLength = 4;
 // A field holds a coast or a mark: anything longer is not one.
 constexpr int32 kLongestField = 256;
 constexpr int32 kMostFields = 16;
+
+constexpr std::string_view kPowerTag = "POWR";
+constexpr std::string_view kCoastTag = "UCST";
+constexpr std::string_view kTargetCoastTag = "TCST";
+constexpr std::string_view kViaConvoyTag = "CNVY";
+
+bool IsDetailTag(std::string_view tag) {
+    return tag == kPowerTag || tag == kCoastTag || tag == kTargetCoastTag || tag == kViaConvoyTag;
+}
+
+OrderField ByteField(std::string_view tag, int value) {
+    return {std::string(tag), {static_cast<std::uint8_t>(value)}};
+}
+
+std::vector<OrderField> FieldsOf(const OrderDetails& details) {
+    std::vector<OrderField> fields;
+    if (details.power != 0) {
+        fields.push_back(ByteField(kPowerTag, details.power));
+    }
+    if (details.coast != Coast::kNone) {
+        fields.push_back(ByteField(kCoastTag, static_cast<int>(details.coast)));
+    }
+    if (details.targetCoast != Coast::kNone) {
+        fields.push_back(ByteField(kTargetCoastTag, static_cast<int>(details.targetCoast)));
+    }
+    if (details.viaConvoy) {
+        fields.push_back({std::string(kViaConvoyTag), {}});
+    }
+    return fields;
+}
+
+std::optional<Coast> CoastOfField(const OrderField& field) {
+    if (field.bytes.size() != 1 || field.bytes[0] < static_cast<int>(Coast::kNorth) ||
+        field.bytes[0] > static_cast<int>(Coast::kSouth)) {
+        return std::nullopt;
+    }
+    return static_cast<Coast>(field.bytes[0]);
+}
+
+bool NamesItsCoast(int province, Coast coast) {
+    const auto coasts = CoastsOf(province);
+    return coast == Coast::kNone || std::ranges::find(coasts, coast) != coasts.end();
+}
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -71,7 +116,10 @@ bool FitsGame(std::span<const KeptOrder> orders, const GameState& game) {
             return false;
         }
         const int unit = reading.order.province;
-        if (game.m_provinces[unit].IsEmpty() || ordered[unit]) {
+        const auto details = DetailsOfFields(order.fields);
+        if (game.m_provinces[unit].IsEmpty() || ordered[unit] || !details ||
+            !NamesItsCoast(unit, details->coast) ||
+            !NamesItsCoast(reading.order.target, details->targetCoast)) {
             return false;
         }
         ordered.set(unit);
@@ -132,14 +180,46 @@ void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders
 }
 
 std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
-                                    std::span<const KeptOrder> before) {
+                                    std::span<const KeptOrder> before,
+                                    std::span<const OrderDetails> details) {
     std::vector<KeptOrder> orders;
     orders.reserve(lines.size());
-    for (const auto& line : lines) {
-        const auto same = std::ranges::find(before, line, &KeptOrder::line);
-        orders.push_back({line, same == before.end() ? std::vector<OrderField>{} : same->fields});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        KeptOrder& order = orders.emplace_back(KeptOrder{lines[i], {}});
+        if (i < details.size()) {
+            order.fields = FieldsOf(details[i]);
+        }
+        const auto same = std::ranges::find(before, lines[i], &KeptOrder::line);
+        if (same != before.end()) {
+            std::ranges::copy_if(same->fields, std::back_inserter(order.fields),
+                                 [](const OrderField& f) { return !IsDetailTag(f.tag); });
+        }
     }
     return orders;
+}
+
+std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields) {
+    OrderDetails details;
+    for (const auto& field : fields) {
+        if (field.tag == kPowerTag) {
+            if (field.bytes.size() != 1 || field.bytes[0] < 1 || field.bytes[0] > kPowerCount) {
+                return std::nullopt;
+            }
+            details.power = field.bytes[0];
+        } else if (field.tag == kCoastTag || field.tag == kTargetCoastTag) {
+            const auto coast = CoastOfField(field);
+            if (!coast) {
+                return std::nullopt;
+            }
+            (field.tag == kCoastTag ? details.coast : details.targetCoast) = *coast;
+        } else if (field.tag == kViaConvoyTag) {
+            if (!field.bytes.empty()) {
+                return std::nullopt;
+            }
+            details.viaConvoy = true;
+        }
+    }
+    return details;
 }
 
 }  // namespace envoy

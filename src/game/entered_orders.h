@@ -5,9 +5,9 @@
 //
 // The section holds the season and year they were entered in, then each order in its number's
 // place: its line as the Moves list shows it, and a run of tagged fields for what a line does
-// not say (a coast, a convoy asked for). This version writes no field and keeps the fields it
-// reads with their order's line, so that a later Envoy's fields survive a save by this one for
-// every order that was not changed.
+// not say: the power giving it, the coasts named for its unit and destination, a convoy asked
+// for. Fields of other tags, which a later Envoy may write, are kept with their order's line, so
+// that they survive a save by this one for every order that was not changed.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/records.h"
 
 namespace envoy {
 
@@ -49,8 +51,13 @@ std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::u
 void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders,
                         const GameState& game);
 
-// The orders of these lines, each with the fields it had in `before` when its line is the same.
+// The orders of these lines with the fields of their details (none where `details` is shorter),
+// each also with the fields of other tags it had in `before` when its line is the same.
 std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
-                                    std::span<const KeptOrder> before);
+                                    std::span<const KeptOrder> before,
+                                    std::span<const OrderDetails> details = {});
+
+// The details a kept order's fields give; nothing when one of them is malformed.
+std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields);
 
 }  // namespace envoy

@@ -164,11 +164,13 @@ WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
     return result;
 }
 
-void CEnvoyDoc::KeepEnteredOrders(std::span<const std::string> lines) {
-    if (std::ranges::equal(lines, m_enteredOrders, {}, {}, &KeptOrder::line)) {
+void CEnvoyDoc::KeepEnteredOrders(std::span<const std::string> lines,
+                                  std::span<const OrderDetails> details) {
+    auto orders = KeptOrdersOf(lines, m_enteredOrders, details);
+    if (orders == m_enteredOrders) {
         return;
     }
-    m_enteredOrders = KeptOrdersOf(lines, m_enteredOrders);
+    m_enteredOrders = std::move(orders);
     SetModifiedFlag(true);
 }
 

@@ -99,6 +99,7 @@ void CEnvoyView::OnInitialUpdate() {
         m_orders[i].strength = 0;
         m_orders[i].outcome = {};
         m_orders[i].unitOwner = 0;
+        m_orders[i].details = {};
     }
     m_orderCount = 0;
     m_entryText.clear();
@@ -117,8 +118,9 @@ void CEnvoyView::OnInitialUpdate() {
 void CEnvoyView::EnterKeptOrders() {
     // Entered one by one without handing each back: the document keeps them all already.
     for (const auto& kept : m_document.EnteredOrders()) {
-        const auto taken =
-            TakeOrder(OrderOfLine(kept.line, *this), kept.line, EarlierOrder::kRefuse);
+        const Order order = WithDetails(OrderOfLine(kept.line, *this),
+                                        DetailsOfFields(kept.fields).value_or(OrderDetails{}));
+        const auto taken = TakeOrder(order, kept.line, EarlierOrder::kRefuse);
         if (!taken.Accepted()) {
             RejectMove(taken.message);
         }

@@ -107,6 +107,9 @@ public:
     // The same, except that an order of a unit that already has one replaces the old one under
     // its number: what Enter does when the user re-orders a unit on the map.
     void EnterOrReplaceMoveOrder();
+    // Under rules that take a fleet's coast with its move, the entry line's move of a fleet that
+    // could reach either coast of its destination asks which one is meant.
+    void AskCoastOfClickedMove();
     // The number of the order of the unit in the province, 0 when it has none.
     int OrderNumberOf(int province) const;
     // Removes the unit's order, as Delete Move does with its line selected.
@@ -161,6 +164,8 @@ public:
     void SelectCoast(int province, int source, Coast answer = Coast::kNone);
     // The coast question SelectCoast asks a unit of the type coming from `source`, if any.
     std::optional<int> CoastQuestion(int province, int source, int unitType) const;
+    // The unit in the province on the coast named, without a question (an army: the army's list).
+    void PutOnCoast(int province, Coast coast);
     void CoastIconPosition(int province);
 
     // --- Position editor ---
@@ -191,6 +196,9 @@ public:
     std::string m_hoverProvince;
     std::string m_buildGroup;
     std::string m_typedKeys;  // letters typed so far toward a province name
+    // What the entry line cannot say about the order it is about to give (its power, coasts, a
+    // convoy asked for); taken with the next order entered, and cleared then.
+    OrderDetails m_entryDetails;
     int32 m_unitTotal = 0;
     int32 m_buildCommand = 0;
     bool m_supportsEnabled = false;

@@ -51,6 +51,12 @@ std::string ReasonText(const GameState& game, const OrderReason& reason) {
             return "illegal: a fleet keeps to coasts and sea";
         case FailReason::kRemoteSupport:
             return "illegal: support only where the unit could move";
+        case FailReason::kRemoteCoast:
+            return "illegal: the fleet cannot reach that coast";
+        case FailReason::kCoastNotNamed:
+            return "illegal: either coast could be meant";
+        case FailReason::kForeignUnit:
+            return "illegal: the unit is another power's";
     }
     return {};
 }

@@ -17,9 +17,6 @@ namespace envoy {
 // The character of each kind is the one Envoy's format and the order table use.
 enum class OrderKind : char { kHold = 'H', kMove = '-', kSupport = 'S', kConvoy = 'C' };
 
-// A fleet's coast in a province with two.
-enum class Coast { kNone, kNorth, kEast, kSouth };
-
 // What one order says, with no board behind it. Envoy's format names neither the unit type, nor
 // a coast, nor the power, nor a convoy route: a line it reads leaves them unknown.
 struct Order {
@@ -39,6 +36,18 @@ struct Order {
     bool viaConvoy = false;  // a move that says it goes by convoy
     bool operator==(const Order&) const = default;
 };
+
+// What Envoy's format leaves out of an order, kept beside its line.
+inline OrderDetails DetailsOf(const Order& order) {
+    return {order.power, order.coast, order.targetCoast, order.viaConvoy};
+}
+inline Order WithDetails(Order order, const OrderDetails& details) {
+    order.power = details.power;
+    order.coast = details.coast;
+    order.targetCoast = details.targetCoast;
+    order.viaConvoy = details.viaConvoy;
+    return order;
+}
 
 // Where the parts of a line stand. Cutting a line is defined here, in place: every order
 // entered is cut, and the movement passes cut the same lines again and again.

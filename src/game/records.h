@@ -56,6 +56,9 @@ enum class FailReason : std::uint8_t {
     kArmyIntoWater,    // illegal: an army moves or supports into water
     kInlandForFleet,   // illegal: a fleet moves or supports along no coast it has
     kRemoteSupport,    // illegal: the supporter could not move there itself
+    kRemoteCoast,      // illegal: the fleet's move names a coast it cannot reach
+    kCoastNotNamed,    // illegal: the fleet could reach either coast and the move names neither
+    kForeignUnit,      // illegal: the order was given for another power's unit
 };
 
 struct OrderReason {
@@ -75,6 +78,16 @@ struct OrderOutcome {
     bool operator==(const OrderOutcome&) const = default;
 };
 
+// What an order says beyond its line in Envoy's format: the power giving it (0 when not said),
+// the coast named for the unit and for the destination, and a move's wish to go by convoy.
+struct OrderDetails {
+    int32 power = 0;
+    Coast coast = Coast::kNone;
+    Coast targetCoast = Coast::kNone;
+    bool viaConvoy = false;
+    bool operator==(const OrderDetails&) const = default;
+};
+
 struct OrderRecord {
     int32 unitProvince = 0;
     char kind = 'H';  // 'H' hold, '-' move, 'S' support, 'C' convoy, 'R' dislodged
@@ -84,6 +97,7 @@ struct OrderRecord {
     int32 strength = 0;
     OrderOutcome outcome;
     int32 unitOwner = 0;
+    OrderDetails details;
     bool operator==(const OrderRecord&) const = default;
 };
 

@@ -40,6 +40,8 @@ constexpr bool IsTwoCoastProvince(int province) {
 inline constexpr std::string_view kPowerInitials = "TRIGFEA";
 
 enum UnitType : int32 { kNoUnit = 0, kArmy = 1, kFleet = 2 };
+// A fleet's coast in a province with two.
+enum class Coast : std::uint8_t { kNone, kNorth, kEast, kSouth };
 enum Season : int32 { kSpring = 0, kFall = 1 };
 enum Terrain : int32 { kWater = 0, kLand = 1 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/order_failure.h"
+#include "game/records.h"
 
 namespace envoy {
 
@@ -17,15 +18,19 @@ struct HistoryStep {
     std::string what;                    // "Spring 1901 adjudicated", "Russia built F StP/nc"
     std::vector<std::uint8_t> position;  // after the step, as WritePosition writes it
     std::vector<std::string> orders;     // an adjudication's order lines as they were entered
-    std::string report;                  // an adjudication's results report
-    SeasonFailures failures;             // why its failed orders failed, where known
-    std::string advancedTo;              // the season the game moved on to with this step, if any
+    // What those lines do not say (a coast, a convoy asked for, the power), one for each line;
+    // empty when they say everything. Kept while the game is open.
+    std::vector<OrderDetails> details;
+    std::string report;       // an adjudication's results report
+    SeasonFailures failures;  // why its failed orders failed, where known
+    std::string advancedTo;   // the season the game moved on to with this step, if any
     bool operator==(const HistoryStep&) const = default;
 };
 
 // What an adjudication adds to its step.
 struct AdjudicationRecord {
-    std::vector<std::string> orders;  // as entered, before the holds the adjudication adds
+    std::vector<std::string> orders;    // as entered, before the holds the adjudication adds
+    std::vector<OrderDetails> details;  // beside them, or empty (see HistoryStep)
     std::string report;
     SeasonFailures failures;
 };

@@ -55,6 +55,7 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
     step.season = SeasonName(before);
     step.what = DescribeStep(step.kind, before, after);
     step.orders = std::move(adjudication.orders);
+    step.details = std::move(adjudication.details);
     step.report = std::move(adjudication.report);
     step.failures = std::move(adjudication.failures);
     if (history.StepCount() == 0) {
@@ -142,8 +143,10 @@ PlayResult CEnvoyView::MoveInHistory(int position, EnteredOrders entered) {
     if (position < history.StepCount() &&
         history.Step(position + 1).kind == StepKind::Adjudication &&
         m_mode == EntryMode::kGetMove) {
-        for (const auto& line : history.Step(position + 1).orders) {
-            m_entryText = line;
+        const auto& step = history.Step(position + 1);
+        for (std::size_t i = 0; i < step.orders.size(); ++i) {
+            m_entryText = step.orders[i];
+            m_entryDetails = i < step.details.size() ? step.details[i] : OrderDetails{};
             AddMoveOrder();
         }
         m_entryText.clear();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/envoy_view.h"
+#include "game/fleet_coasts.h"
 #include "phases/coast_of.h"
 
 namespace envoy {
@@ -107,11 +108,11 @@ void CEnvoyView::SelectCoast(int province, int source, Coast answer) {
     }
 }
 
-Coast CoastOfAnswer(int province, int button) {
-    if (button == 0) {
-        return Coast::kSouth;
+void CEnvoyView::PutOnCoast(int province, Coast coast) {
+    const auto* table = FindTable(province);
+    if (table != nullptr) {
+        SelectCoast(province, table->answerSource[coast == CoastOfAnswer(province, 1) ? 0 : 1]);
     }
-    return province == kBulgaria ? Coast::kEast : Coast::kNorth;
 }
 
 void CEnvoyView::CoastIconPosition(int province) {

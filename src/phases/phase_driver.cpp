@@ -7,6 +7,7 @@
 #include "game/envoy_view.h"
 #include "game/order_line.h"
 #include "phases/prompts.h"
+#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -82,8 +83,17 @@ void CEnvoyView::PromptDisband() {
             continue;
         }
         const int destination = FindProvince(move.target);
-        if (IsTwoCoastProvince(destination) && m_provinces[destination].unitOwner != 0) {
-            SelectCoast(destination, FindProvince(move.unit));
+        if (!IsTwoCoastProvince(destination) || m_provinces[destination].unitOwner == 0) {
+            continue;
+        }
+        const int from = FindProvince(move.unit);
+        const auto& record = m_orders[std::min(line, kMaxOrders)];
+        // Rules that take the coast with the move have it with the order, when it named one.
+        if (PlayedRules().NamesCoastWithOrder() && record.unitProvince == from &&
+            record.details.targetCoast != Coast::kNone) {
+            PutOnCoast(destination, record.details.targetCoast);
+        } else {
+            SelectCoast(destination, from);
         }
     }
     AdvanceSeason();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/file_io.h"
+#include "game/fleet_coasts.h"
 #include "game/order_line.h"
 #include "game/types.h"
 
@@ -95,8 +96,5 @@ private:
 
     CEnvoyView& m_view;
 };
-
-// The coast a coast question's button stands for: 0 the second (south) coast, else the first.
-Coast CoastOfAnswer(int province, int button);
 
 }  // namespace envoy

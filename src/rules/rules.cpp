@@ -22,6 +22,7 @@ public:
         return rules::MayBuildIn(game, RuleSet::kClassic, power, unitType, province);
     }
     bool TakesMoveInPlaceAsWritten() const override { return false; }
+    bool NamesCoastWithOrder() const override { return false; }
 };
 
 // The rules as players apply them: every order decided from the orders it depends on.
@@ -38,6 +39,7 @@ public:
         return rules::MayBuildIn(game, RuleSet::kStandard, power, unitType, province);
     }
     bool TakesMoveInPlaceAsWritten() const override { return true; }
+    bool NamesCoastWithOrder() const override { return true; }
 };
 
 }  // namespace

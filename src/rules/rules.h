@@ -50,6 +50,11 @@ public:
     // An order line naming the unit's own province as its destination ("Yor - Yor") is the move
     // it says; otherwise it is read as the clicks it names (a hold).
     virtual bool TakesMoveInPlaceAsWritten() const = 0;
+
+    // A fleet's move into a province of two coasts goes to the coast named with it (a click that
+    // could mean either is asked when the move is entered); otherwise the fleet's coast is asked
+    // after the season.
+    virtual bool NamesCoastWithOrder() const = 0;
 };
 
 const Rules& RulesFor(RuleSet set);

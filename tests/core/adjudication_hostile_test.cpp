@@ -130,7 +130,7 @@ TEST(AdjudicationSignature, FixedCorpusKeepsItsOutcome) {
 }
 
 TEST(AdjudicationSignature, FixedCorpusKeepsItsOutcomeUnderTheStandardRules) {
-    EXPECT_EQ(CorpusSignature(RuleSet::kStandard), 17384312694862926789ull);
+    EXPECT_EQ(CorpusSignature(RuleSet::kStandard), 3175375145253820809ull);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "entry/order_text.h"
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 #include "game/entered_orders.h"
 #include "game/extension_block.h"
 #include "game/game_file.h"
 #include "game/left_out.h"
+#include "game/rule_set.h"
 
 namespace envoy {
 namespace {
@@ -183,6 +185,33 @@ TEST_F(EnteredOrdersFile, FieldsOfALaterVersionStayWithTheirOrder) {
     ASSERT_EQ(r.doc.EnteredOrders().size(), 2u);
     EXPECT_EQ(r.doc.EnteredOrders()[0], kept[2]);
     EXPECT_EQ(r.doc.EnteredOrders()[1], (KeptOrder{"Lon - Eng", {}}));
+}
+
+TEST_F(EnteredOrdersFile, WhatALineDoesNotSayIsKeptWithIt) {
+    SetGameRules(f.doc, RuleSet::kStandard);
+    EnterCheckedLines(v, CheckOrderText("France:\nF Bre - MAO\nA Mar - Spa via convoy\n"
+                                        "Russia: F StP/sc - Bot",
+                                        v, RuleSet::kStandard));
+    ASSERT_EQ(v.m_orderCount, 3);
+    EXPECT_EQ(v.m_orders[2].details, (OrderDetails{.power = 5, .viaConvoy = true}));
+    ASSERT_TRUE(f.doc.OnSaveDocument(file));
+
+    Reopened r(file);
+    EXPECT_FALSE(r.doc.LeftOutOnOpen().Any());
+    EXPECT_EQ(Lines(r.view), (std::vector<std::string>{"Bre - MAt", "Mar - Spa", "StP - Bot"}));
+    for (int n = 1; n <= v.m_orderCount; ++n) {
+        EXPECT_EQ(r.view.m_orders[n].details, v.m_orders[n].details) << n;
+    }
+    EXPECT_EQ(r.view.m_orders[3].details.coast, Coast::kSouth);
+
+    // Fields that name what cannot be leave the section out.
+    const auto kept = [](const char* line, OrderField field) {
+        return std::vector<KeptOrder>{{line, {std::move(field)}}};
+    };
+    for (const auto& bad : {kept("Vie - Gal", {"TCST", {1}}), kept("Vie - Gal", {"POWR", {8}}),
+                            kept("Vie - Gal", {"UCST", {4}}), kept("Vie - Gal", {"CNVY", {1}})}) {
+        EXPECT_FALSE(DecodeEnteredOrders(EncodeEnteredOrders(bad, f.doc), f.doc));
+    }
 }
 
 TEST_F(EnteredOrdersFile, BackAndForwardLeaveNoOrdersOfAnotherSeason) {

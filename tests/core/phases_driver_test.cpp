@@ -26,7 +26,7 @@ TEST_F(PhaseDriver, NothingPendingClosesTheSeason) {
         v.m_year = c.year;
         Prov("Boh").standoff = 1;
         Prov("Spa").standoff = 1;
-        v.m_orders[3] = {P("Vie"), '-', 0, P("Boh"), kArmy, 2, {}, 7};
+        v.m_orders[3] = {P("Vie"), '-', 0, P("Boh"), kArmy, 2, {}, 7, {}};
         v.m_orderCount = 3;
         AddOrderLine("Vie - Boh", 0);
         v.m_enterEnabled = v.m_resetEnabled = true;

@@ -5,6 +5,7 @@
 
 #include "adjudication/adjudicator.h"
 #include "adjudication/standard/convoy_routes.h"
+#include "adjudication/standard/order_coasts.h"
 #include "adjudication/standard/standard_resolver.h"
 #include "game/order_line.h"
 
@@ -28,6 +29,7 @@ void MakeHold(StandardOrder& order) {
     order.kind = OrderKind::kHold;
     order.subject = 0;
     order.target = order.province;
+    order.targetCoast = Coast::kNone;
     order.viaConvoy = false;
 }
 
@@ -44,10 +46,10 @@ std::vector<int> ConvoyingFleets(const GameState& board, const std::vector<Stand
     return fleets;
 }
 
-// How each army's move goes, and which convoys carry it. A move to a province beside the army
-// goes by convoy only when a fleet of its own power on a route offers it; one further away is
-// a move as long as some chain of fleets could carry it, and illegal (a hold) otherwise. A
-// convoy that carries no army's move is a fleet that holds.
+// How each army's move goes, and which convoys carry it. A move that asks to go by convoy does;
+// another to a province beside the army goes by convoy only when a fleet of its own power on a
+// route offers it; one further away is a move as long as some chain of fleets could carry it,
+// and illegal (a hold) otherwise. A convoy that carries no army's move is a fleet that holds.
 void ReadConvoys(const GameState& board, std::vector<StandardOrder>& orders) {
     std::vector<int> carrying;
     for (auto& move : orders) {
@@ -57,9 +59,10 @@ void ReadConvoys(const GameState& board, std::vector<StandardOrder>& orders) {
         const auto onRoute =
             FleetsOnRoutes(board, move.province, move.target, ConvoyingFleets(board, orders, move));
         if (board.IsAdjacent(move.province, move.target)) {
-            move.viaConvoy = std::any_of(onRoute.begin(), onRoute.end(), [&](int fleet) {
-                return board.m_provinces[fleet].unitOwner == move.owner;
-            });
+            move.viaConvoy =
+                move.viaConvoy || std::any_of(onRoute.begin(), onRoute.end(), [&](int fleet) {
+                    return board.m_provinces[fleet].unitOwner == move.owner;
+                });
         } else if (CouldBeCarried(board, move.province, move.target)) {
             move.viaConvoy = true;
         } else {
@@ -78,14 +81,39 @@ void ReadConvoys(const GameState& board, std::vector<StandardOrder>& orders) {
     }
 }
 
+// What the order says beyond its line, as far as the rules heed it: the power giving it must own
+// the unit; a fleet's move goes to a coast it can reach; a support names the coast of a fleet's
+// move it helps. Why an order is illegal is noted in its record.
+void ReadDetails(const GameState& board, OrderRecord& record, StandardOrder& order) {
+    const auto& details = record.details;
+    auto illegal = FailReason::kNone;
+    if (details.power != 0 && details.power != order.owner) {
+        illegal = FailReason::kForeignUnit;
+    } else if (order.kind == OrderKind::kMove && order.unitType == kFleet) {
+        const auto coast = CoastOfFleetMove(order.province, order.target, details.targetCoast);
+        order.targetCoast = coast.coast;
+        illegal = coast.illegal;
+    } else if (order.kind == OrderKind::kSupport && order.subject != order.target &&
+               board.m_provinces[order.subject].unitType == kFleet) {
+        order.targetCoast = details.targetCoast;
+    }
+    // An army asks for a convoy; a fleet's asking is no part of its move.
+    order.viaConvoy =
+        order.kind == OrderKind::kMove && order.unitType == kArmy && details.viaConvoy;
+    if (illegal != FailReason::kNone) {
+        MakeHold(order);
+        record.outcome.reason = {illegal};
+    }
+}
+
 // The order table after the legality checks, as the resolver reads it. A move that cannot be
 // carried out as given holds, a move to the unit's own province too; a support of such a move is
 // no support at all (the supporter holds).
-std::vector<StandardOrder> ReadOrders(const GameState& board, const OrderTable& table) {
+std::vector<StandardOrder> ReadOrders(const GameState& board, OrderTable& table) {
     std::vector<StandardOrder> orders;
     orders.reserve(static_cast<std::size_t>(table.m_orderCount));
     for (int k = 1; k <= table.m_orderCount; ++k) {
-        const auto& record = table.m_orders[k];
+        auto& record = table.m_orders[k];
         StandardOrder order;
         order.province = record.unitProvince;
         order.owner = record.unitOwner;
@@ -102,6 +130,7 @@ std::vector<StandardOrder> ReadOrders(const GameState& board, const OrderTable& 
         if (order.kind == OrderKind::kHold || ofMoveInPlace || moveInPlace || fleetOutOfReach) {
             MakeHold(order);
         }
+        ReadDetails(board, record, order);
         orders.push_back(order);
     }
     ReadConvoys(board, orders);

@@ -17,6 +17,9 @@ struct StandardOrder {
     OrderKind kind = OrderKind::kHold;
     int subject = 0;  // support and convoy: the province of the unit supported or convoyed
     int target = 0;   // move, support to move and convoy: the destination; support to hold: subject
+    // A fleet's move: the coast it goes to. A support of a fleet's move: the coast it names, if
+    // any.
+    Coast targetCoast = Coast::kNone;
     bool viaConvoy = false;
     bool operator==(const StandardOrder&) const = default;
 };

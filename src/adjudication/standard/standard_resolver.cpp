@@ -13,11 +13,13 @@ bool IsMove(const StandardOrder& order) {
     return order.kind == OrderKind::kMove;
 }
 
-// A support matches only the order it names exactly; a support to hold matches any unit that
-// does not move.
+// A support matches only the order it names exactly, and a coast it names only a move to that
+// coast; a support to hold matches any unit that does not move.
 bool SupportMatches(const StandardOrder& support, const StandardOrder& supported) {
     if (IsMove(supported)) {
-        return support.target != support.subject && support.target == supported.target;
+        return support.target != support.subject && support.target == supported.target &&
+               (support.targetCoast == Coast::kNone ||
+                support.targetCoast == supported.targetCoast);
     }
     return support.target == support.subject;
 }

@@ -58,6 +58,20 @@ std::optional<ParsedAnswer> Parse(std::string_view text, const GameState& game) 
     return answer.coast ? std::optional(answer) : std::nullopt;
 }
 
+// A build of a fleet in the players' notation names its coast where the province has two: the
+// province where the fleet is built when it names none, else 0.
+int FleetBuiltWithoutItsCoast(const std::string& text, const CEnvoyView& view) {
+    if (!LooksLikePlayersLine(text, view)) {
+        return 0;
+    }
+    const auto line = ReadPlayersLine(text, view);
+    const Order& order = line.order;
+    const bool missing = line.Accepted() && line.act == LineAct::kBuild &&
+                         order.unitType == kFleet && IsTwoCoastProvince(order.province) &&
+                         order.targetCoast == Coast::kNone;
+    return missing ? order.province : 0;
+}
+
 // An answer in the players' notation as the answer it stands for: "A Ber R Pru" and
 // "A Ber - Pru" as "Pru", "Build F StP/nc" as "F StP/nc", "Disband F Tri" as "Tri" (or
 // "disband" when a retreat is asked), "Waive" as "none"; a header as nothing at all. Any other
@@ -171,6 +185,11 @@ bool EnterAnswers(CEnvoyView& view, BatchPlatform& platform, const std::vector<A
         if (view.m_mode == EntryMode::kNewSeason) {
             platform.Report(answer.origin + " is left over: nothing more is owed before " +
                             view.m_caption + ": " + Quote(answer.text, answer.cut));
+            return false;
+        }
+        if (const int site = FleetBuiltWithoutItsCoast(answer.text, view); site != 0) {
+            platform.Report(answer.origin + " builds a fleet in " + view.m_provinces[site].abbrev +
+                            " without naming its coast: " + Quote(answer.text, answer.cut));
             return false;
         }
         const auto meant = AnswerOfPlayersLine(answer.text, view);
