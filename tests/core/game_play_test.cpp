@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "fakes/play_answers.h"
 #include "fakes/played_session.h"
 #include "fakes/random_play.h"
 #include "game/game_file.h"
@@ -147,31 +148,6 @@ TEST(PlayCoasts, AFleetBuiltInSaintPetersburgIsAskedItsCoastAndTakesTheOneGiven)
     EXPECT_TRUE(t.ui.coastQuestions.empty());
 }
 
-// The answers RandomPlay writes, as the operations they name.
-PlayResult AnswerThroughPlay(GamePlay& play, const CEnvoyView& view, const std::string& answer) {
-    if (answer == "disband") {
-        return play.DisbandRetreatingUnit();
-    }
-    if (answer == "none") {
-        return play.Waive();
-    }
-    const bool typed = answer.size() > 2 && answer[1] == ' ';
-    const int province = view.FindProvince(typed ? answer.substr(2) : answer);
-    if (view.m_mode == EntryMode::kGetBuild) {
-        const int unit = !typed ? kNoUnit : answer[0] == 'F' ? kFleet : kArmy;
-        auto result = play.Build(province, unit);
-        // The first coast, as closing the window's question gives.
-        return result.kind == Kind::kCoastAsked ? play.Build(province, unit, Coast::kNorth)
-                                                : result;
-    }
-    if (view.m_mode == EntryMode::kGetRetreat) {
-        auto result = play.Retreat(province);
-        const Coast first = province == kBulgaria ? Coast::kEast : Coast::kNorth;
-        return result.kind == Kind::kCoastAsked ? play.Retreat(province, first) : result;
-    }
-    return play.Disband(province);
-}
-
 class PlayedThroughTheApi : public ::testing::TestWithParam<RuleSet> {};
 
 TEST_P(PlayedThroughTheApi, YearsOfPlayEndAsTheSameGamePlayedByClicks) {
@@ -198,7 +174,8 @@ TEST_P(PlayedThroughTheApi, YearsOfPlayEndAsTheSameGamePlayedByClicks) {
             const auto answer = random.Answer(clicks.view);
             clicks.Answer(answer);
             ++answers;
-            ASSERT_EQ(AnswerThroughPlay(play, typed.view, answer), PlayResult::Accept()) << answer;
+            ASSERT_EQ(testing::AnswerThroughPlay(play, typed.view, answer), PlayResult::Accept())
+                << answer;
             ASSERT_TRUE(testing::SameGame(typed.doc, clicks.doc)) << answer;
         }
         ASSERT_TRUE(testing::SameGame(typed.doc, clicks.doc)) << "season " << season;
