@@ -73,10 +73,10 @@ std::optional<int> RecoveryKeeper::AfterCommand(CEnvoyDoc& document) {
         Forget();
         return std::nullopt;
     }
-    const auto copy = m_folder / RecoveryFileName(document.PathName(), m_sessionKey);
-    if (copy == m_current && m_revision == document.Revision()) {
+    if (IsCurrent(document)) {
         return std::nullopt;
     }
+    const auto copy = m_folder / RecoveryFileName(document.PathName(), m_sessionKey);
     const int error = WriteCopy(copy, document);
     if (error != 0) {
         const bool said = m_lastError == error;
