@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_table.h"
@@ -168,6 +170,22 @@ private:
     int m_closed = 0;
 };
 
+// Counts the paints of a widget, to show which commands of a burst were drawn.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Take() const { return std::exchange(m_paints, 0); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    mutable int m_paints = 0;
+};
+
 // Back, Forward, Go to This Step and a held Ctrl+Z on a game played `seasons` seasons, opened in
 // the window as a user opens the file.
 void TimeLongGame(const Options& options, int seasons) {
@@ -206,12 +224,30 @@ void TimeLongGame(const Options& options, int seasons) {
     const int steps = std::min(200, history.StepCount());
     Options once = options;
     once.repeat = 1;
-    Run(once, "Ctrl+Z held over " + std::to_string(steps) + " steps (" + games + ")", [&] {
+    const std::string over = std::to_string(steps) + " steps (" + games + ")";
+    const PaintCounter paints(*frame->MapView()->Canvas());
+    Run(once, "Back, each drawn, over " + over, [&] {
         for (int i = 0; i < steps; ++i) {
             frame->OnCommand(Command::kBack);
             QCoreApplication::processEvents();
         }
     });
+    std::printf("  %d paints of the map\n", paints.Take());
+    toEnd();
+    frame->activateWindow();  // a shortcut reaches only the active window
+    Settle();
+    paints.Take();
+    // A held key repeats faster than the steps are handled: the presses wait in the queue, as
+    // the window system delivers them, and go through the shortcut as a user's would.
+    Run(once, "Ctrl+Z held over " + over, [&] {
+        for (int i = 0; i < steps; ++i) {
+            QCoreApplication::postEvent(
+                frame->MapView()->Canvas(),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(), true));
+        }
+    });
+    std::printf("  %d paints of the map, back %d steps\n", paints.Take(),
+                history.StepCount() - history.Cursor());
     std::printf("  %d modal windows closed\n", closer.Closed());
     frame->Document().SetModifiedFlag(false);
 }
