@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "app/window_placement.h"
@@ -31,6 +32,13 @@ CMovesDlg::CMovesDlg(CEnvoyView& view, QWidget* parent, std::function<void()> fo
     // Every line is one line of the same font: told so, the list lays out a new line alone
     // instead of measuring all of them again each time one is added and selected.
     m_list->setUniformItemSizes(true);
+    m_applySelection.setSingleShot(true);
+    connect(&m_applySelection, &QTimer::timeout, this, [this] { ApplySelection(); });
+    // A line the user selects meanwhile is the one selected.
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+        m_pendingSelection.reset();
+        m_applySelection.stop();
+    });
     // A focused button takes Return, as on every desktop; Return adjudicates only while no
     // other button has the focus.
     m_delete->setAutoDefault(true);
@@ -87,17 +95,33 @@ void CMovesDlg::AddLine(std::string_view text) {
     m_list->addItem(ToQt(text));
 }
 
+// Selecting a line lays out every line added since the last selection: a season's orders
+// entered together (Back enters them all again) would lay the list out once per order. The line
+// is selected once the command's lines are in; until then the list answers with it.
 bool CMovesDlg::SetSelection(int line) {
     if (line < 0 || line >= m_list->count()) {
+        m_pendingSelection.reset();
+        m_applySelection.stop();
         m_list->clearSelection();
         m_list->setCurrentRow(-1);
         return false;
     }
-    m_list->setCurrentRow(line);
+    m_pendingSelection = line;
+    m_applySelection.start(0);
     return true;
 }
 
+void CMovesDlg::ApplySelection() {
+    m_applySelection.stop();
+    if (const auto line = std::exchange(m_pendingSelection, std::nullopt)) {
+        m_list->setCurrentRow(*line);
+    }
+}
+
 int CMovesDlg::Selection() const {
+    if (m_pendingSelection) {
+        return *m_pendingSelection;
+    }
     const auto selected = m_list->selectedItems();
     return selected.isEmpty() ? -1 : m_list->row(selected.front());
 }
@@ -107,6 +131,7 @@ int CMovesDlg::LineCount() const {
 }
 
 void CMovesDlg::DeleteLine(int line) {
+    ApplySelection();  // so that the list moves the selection with the lines after it
     delete m_list->takeItem(line);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // "Moves": the list of the season's orders with Delete Move, Start again and Adjudicate.
 
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "app/modeless_dialog.h"
 #include "game/platform.h"
@@ -38,11 +40,14 @@ public:
 private:
     int WidthForLongestLine() const;
     int WidthForTitle() const;
+    void ApplySelection();
 
     QListWidget* m_list;
     QPushButton* m_delete;
     QPushButton* m_startAgain;
     QPushButton* m_adjudicate;
+    std::optional<int> m_pendingSelection;
+    QTimer m_applySelection;
 };
 
 }  // namespace envoy::qt
