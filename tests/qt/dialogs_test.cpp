@@ -148,6 +148,7 @@ private slots:
         QCOMPARE(dialog->List()->count(), 2);
         QCOMPARE(dialog->List()->item(1)->text(), QStringLiteral("2. Bud - Ser"));
         QCOMPARE(dialog->Selection(), 1);
+        QTRY_COMPARE(dialog->List()->currentRow(), 1);  // the list's own, once the orders are in
         QVERIFY(dialog->AdjudicateButton()->isDefault());
 
         QTest::keyClick(dialog, Qt::Key_Escape);
