@@ -7,6 +7,7 @@
 #include "game/command_ids.h"
 #include "game/land_holders.h"
 #include "map/qt/territory_colours.h"
+#include "map/qt/visible_map.h"
 #include "qt_support.h"
 
 namespace envoy::testing {
@@ -99,6 +100,40 @@ private slots:
         const QPoint scaled(static_cast<int>((at.x() + 0.5) * scale),
                             static_cast<int>((at.y() + 0.5) * scale));
         QVERIFY(ColourDistance(again.pixelColor(scaled), qt::TerritoryShade(kRussia)) < 8);
+    }
+
+    // A season that changes a few owners draws only those provinces again, and the zoomed view
+    // comes out exactly as a view drawn afresh with the new owners, at any scale and density.
+    void aZoomedViewRecolouredIsTheViewDrawnAfresh() {
+        const auto before = qt::OwnerFills(View());
+        auto after = before;
+        for (const char* abbrev : {"Gal", "Ukr", "Mun", "Bur", "Nwy", "Tun"}) {
+            after[static_cast<std::size_t>(View().FindProvince(abbrev))] =
+                qt::TerritoryShade(kAustria);
+        }
+        after[static_cast<std::size_t>(View().FindProvince("Vie"))] = QColor();
+        struct Case {
+            double scale;
+            double ratio;
+            QRect visible;
+        };
+        for (const Case& c :
+             {Case{4.0, 1.0, {900, 700, 1100, 900}}, Case{1.5, 2.0, {0, 0, 700, 600}},
+              Case{3.0, 1.25, {1000, 400, 800, 700}}}) {
+            const auto draw = [&c](qt::VisibleMapPicture& picture,
+                                   const art::ProvinceFills& fills) {
+                QImage out(c.visible.size(), QImage::Format_RGB32);
+                QPainter painter(&out);
+                painter.translate(-c.visible.topLeft());
+                picture.Paint(painter, c.visible, c.visible, c.scale, c.ratio, &fills);
+                return out;
+            };
+            qt::VisibleMapPicture recoloured;
+            const QImage first = draw(recoloured, before);
+            qt::VisibleMapPicture afresh;
+            QVERIFY(draw(recoloured, after) == draw(afresh, after));
+            QVERIFY(draw(recoloured, after) != first);
+        }
     }
 
     // A unit that moves onto land without a centre takes it; the land stays its power's after

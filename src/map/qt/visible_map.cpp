@@ -1,6 +1,7 @@
 #include "map/qt/visible_map.h"
 
 #include <QFile>
+#include <QRegion>
 #include <sstream>
 
 #include "game/start_position_source.h"
@@ -43,11 +44,14 @@ void VisibleMapPicture::Paint(QPainter& painter, const QRect& exposed, const QRe
     const bool rescaled = scale != m_scale || pixelRatio != m_pixelRatio;
     const bool recoloured =
         (fills != nullptr) != m_fills.has_value() || (fills != nullptr && *fills != *m_fills);
-    if (rescaled || recoloured) {
+    if (rescaled || (recoloured && (fills == nullptr || !m_fills))) {
         m_scale = scale;
         m_pixelRatio = pixelRatio;
         m_fills = fills != nullptr ? std::optional(*fills) : std::nullopt;
         m_held = QRect();
+    } else if (recoloured) {
+        // A season changes the owners of a few provinces: those are drawn again, not the view.
+        Recolour(*fills);
     }
     if (!m_held.contains(exposed)) {
         const int margin = rescaled ? 0 : kMargin;
@@ -75,9 +79,45 @@ void VisibleMapPicture::Render(const QRect& area) {
                                   density, m_fills ? &*m_fills : nullptr);
     }
     m_picture.setDevicePixelRatio(m_pixelRatio);
+    m_deviceOrigin = device.topLeft();
     m_held = QRectF(device.x() / m_pixelRatio, device.y() / m_pixelRatio,
                     device.width() / m_pixelRatio, device.height() / m_pixelRatio)
                  .toRect();
+}
+
+// One pass over the shapes for the provinces together, clipped to them: each shape in reach costs
+// its whole outline however little of it is drawn again.
+void VisibleMapPicture::Recolour(const art::ProvinceFills& fills) {
+    const double density = m_scale * m_pixelRatio;
+    const QRect picture(m_deviceOrigin, m_picture.size());
+    QRegion changed;
+    for (int p = 1; p <= kProvinceCount && !m_held.isEmpty(); ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (fills[i] != (*m_fills)[i]) {
+            const QRectF bounds = EmbeddedMapDrawing().ProvinceBounds(p).adjusted(-2, -2, 2, 2);
+            changed += QRectF(bounds.topLeft() * density, bounds.size() * density)
+                           .toAlignedRect()
+                           .intersected(picture);
+        }
+    }
+    m_fills = fills;
+    if (changed.isEmpty()) {
+        return;
+    }
+    // Drawn in device pixels as Render draws, so that what is drawn again meets the rest exactly.
+    const QRect area = changed.boundingRect();
+    m_picture.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&m_picture);
+        painter.setClipRegion(changed.translated(-m_deviceOrigin));
+        painter.translate(-m_deviceOrigin.x(), -m_deviceOrigin.y());
+        painter.scale(density, density);
+        EmbeddedMapDrawing().Draw(painter,
+                                  QRectF(area.x() / density, area.y() / density,
+                                         area.width() / density, area.height() / density),
+                                  density, &fills);
+    }
+    m_picture.setDevicePixelRatio(m_pixelRatio);
 }
 
 }  // namespace envoy::qt

@@ -32,11 +32,14 @@ public:
 
 private:
     void Render(const QRect& area);
+    // Draws again, in the picture held, the provinces whose fill differs from `fills`.
+    void Recolour(const art::ProvinceFills& fills);
 
     double m_scale = 0.0;
     double m_pixelRatio = 0.0;
     std::optional<art::ProvinceFills> m_fills;
     QRect m_held;
+    QPoint m_deviceOrigin;  // of the picture held, in device pixels
     QImage m_picture;
 };
 

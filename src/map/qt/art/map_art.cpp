@@ -154,6 +154,16 @@ void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density,
     painter.restore();
 }
 
+QRectF MapDrawing::ProvinceBounds(int province) const {
+    QRectF bounds;
+    for (const auto& shape : m_shapes) {
+        if (shape.province == province) {
+            bounds = bounds.united(shape.bounds);
+        }
+    }
+    return bounds;
+}
+
 QColor MapDrawing::FillOf(const Shape& shape, const ProvinceFills* fills) {
     if (shape.water) {
         return kWaterColour;

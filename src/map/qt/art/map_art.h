@@ -55,6 +55,8 @@ public:
     // Colours the land provinces that `fills` names over a picture of the map at one device
     // pixel per map pixel: white turns to the fill, black borders and labels stay black.
     void Tint(QPainter& painter, const ProvinceFills& fills) const;
+    // The map pixels that the fill of a province can colour; empty for a province not drawn.
+    QRectF ProvinceBounds(int province) const;
 
 private:
     struct Shape {
