@@ -136,6 +136,22 @@ private slots:
         }
     }
 
+    // The same at actual size, where the picture is tinted again around the provinces that changed.
+    void aRetintedPictureIsThePictureTintedAfresh() {
+        GameState later = View();
+        for (const char* abbrev : {"Mun", "Par", "War", "Tun", "Nwy"}) {
+            later.m_provinces[later.FindProvince(abbrev)].scOwner = kAustria;
+        }
+        later.m_provinces[later.FindProvince("Vie")].scOwner = 0;
+        qt::OwnerColouredMap retinted;
+        const QImage first = retinted.Picture(View());
+        qt::OwnerColouredMap afresh;
+        QVERIFY(qt::OwnerFills(later) != qt::OwnerFills(View()));
+        QVERIFY(retinted.Picture(later) == afresh.Picture(later));
+        QVERIFY(retinted.Picture(later) != first);
+        QVERIFY(retinted.Picture(View()) == first);
+    }
+
     // A unit that moves onto land without a centre takes it; the land stays its power's after
     // the unit has left.
     void theLandFollowsTheUnitsThatTakeIt() {

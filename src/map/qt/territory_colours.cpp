@@ -1,6 +1,7 @@
 #include "map/qt/territory_colours.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <array>
 
 #include "game/land_holders.h"
@@ -33,14 +34,31 @@ art::ProvinceFills OwnerFills(const GameState& game) {
     return fills;
 }
 
+// A season changes the owners of a few provinces: only the part of the picture around them is
+// tinted again, from the plain picture, with the picture's other shades kept as they were.
 const QImage& OwnerColouredMap::Picture(const GameState& game) {
     auto fills = OwnerFills(game);
-    if (m_picture.isNull() || fills != m_fills) {
-        m_fills = std::move(fills);
+    if (m_picture.isNull()) {
         m_picture = MapPictures::Get().images[0].copy();
         QPainter painter(&m_picture);
-        EmbeddedMapDrawing().Tint(painter, m_fills);
+        EmbeddedMapDrawing().Tint(painter, fills);
+    } else if (fills != m_fills) {
+        QRegion changed;
+        for (int p = 1; p <= kProvinceCount; ++p) {
+            const auto i = static_cast<std::size_t>(p);
+            if (fills[i] != m_fills[i]) {
+                changed +=
+                    EmbeddedMapDrawing().ProvinceBounds(p).toAlignedRect().adjusted(-1, -1, 1, 1);
+            }
+        }
+        QPainter painter(&m_picture);
+        painter.setClipRegion(changed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, MapPictures::Get().images[0]);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        EmbeddedMapDrawing().Tint(painter, fills);
     }
+    m_fills = std::move(fills);
     return m_picture;
 }
 
