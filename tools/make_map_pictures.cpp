@@ -9,11 +9,23 @@
 
 #include "game/start_position_source.h"
 #include "map/qt/art/map_art.h"
+#include "map/qt/art/province_runs.h"
 
 namespace {
 
 bool Save(const QImage& image, const QString& folder, const QString& name, QTextStream& qrc) {
     if (!image.save(folder + "/" + name, "PNG")) {
+        std::cerr << name.toStdString() << ": cannot be written\n";
+        return false;
+    }
+    qrc << "    <file>" << name << "</file>\n";
+    return true;
+}
+
+bool SaveBytes(const QByteArray& bytes, const QString& folder, const QString& name,
+               QTextStream& qrc) {
+    QFile file(folder + "/" + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::cerr << name.toStdString() << ": cannot be written\n";
         return false;
     }
@@ -53,6 +65,13 @@ int main(int argc, char** argv) {
         Save(envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares())
                  .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither),
              folder, "map.png", qrc);
+    // Where each province's shade goes: the owners' colours are laid on at start and after every
+    // change of owners without drawing the map's shapes.
+    ok = ok &&
+         SaveBytes(envoy::art::WriteProvinceRuns(envoy::art::RunsOf(
+                       envoy::art::MapDrawing(*map.geometry, *start.state, envoy::CentreSquares())
+                           .TintedProvinces())),
+                   folder, "provinces.runs", qrc);
     for (int power = 1; power <= envoy::kPowerCount; ++power) {
         ok = ok && Save(envoy::art::RenderUnitIcon(power, envoy::kArmy), folder,
                         QString("army%1.png").arg(power), qrc);

@@ -136,19 +136,28 @@ private slots:
         }
     }
 
-    // The same at actual size, where the picture is tinted again around the provinces that changed.
-    void aRetintedPictureIsThePictureTintedAfresh() {
+    // At actual size the shades are laid on pixel by pixel: exactly the map's shapes multiplied
+    // over the plain picture, and after a change of owners the same as the picture made afresh.
+    void theShadedPictureIsThePlainOneWithTheShapesMultipliedOver() {
         GameState later = View();
         for (const char* abbrev : {"Mun", "Par", "War", "Tun", "Nwy"}) {
             later.m_provinces[later.FindProvince(abbrev)].scOwner = kAustria;
         }
         later.m_provinces[later.FindProvince("Vie")].scOwner = 0;
+        QVERIFY(qt::OwnerFills(later) != qt::OwnerFills(View()));
+        const GameState& now = View();
+        for (const GameState* game : {&now, static_cast<const GameState*>(&later)}) {
+            QImage painted = qt::MapPictures::Get().images[0].copy();
+            QPainter painter(&painted);
+            qt::EmbeddedMapDrawing().Tint(painter, qt::OwnerFills(*game));
+            painter.end();
+            qt::OwnerColouredMap afresh;
+            QVERIFY(afresh.Picture(*game) == painted);
+        }
         qt::OwnerColouredMap retinted;
         const QImage first = retinted.Picture(View());
         qt::OwnerColouredMap afresh;
-        QVERIFY(qt::OwnerFills(later) != qt::OwnerFills(View()));
         QVERIFY(retinted.Picture(later) == afresh.Picture(later));
-        QVERIFY(retinted.Picture(later) != first);
         QVERIFY(retinted.Picture(View()) == first);
     }
 

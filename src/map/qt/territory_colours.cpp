@@ -1,12 +1,14 @@
 #include "map/qt/territory_colours.h"
 
-#include <QPainter>
-#include <QRegion>
+#include <QFile>
+#include <QSize>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "game/land_holders.h"
+#include "map/qt/art/province_runs.h"
 #include "map/qt/map_painter.h"
-#include "map/qt/visible_map.h"
 
 namespace envoy::qt {
 
@@ -34,29 +36,77 @@ art::ProvinceFills OwnerFills(const GameState& game) {
     return fills;
 }
 
-// A season changes the owners of a few provinces: only the part of the picture around them is
-// tinted again, from the plain picture, with the picture's other shades kept as they were.
+namespace {
+
+using ProvinceRuns = std::array<std::vector<art::ProvinceRun>, kProvinceCount + 1>;
+
+// Where each province's shade goes, read once from what the build renders from the map's
+// shapes.
+const ProvinceRuns& RunsOfProvinces() {
+    static const ProvinceRuns kRuns = [] {
+        MapPictures::Get();  // registers the pictures' resources
+        QFile file(QStringLiteral(":/envoy/provinces.runs"));
+        ProvinceRuns runs;
+        if (!file.open(QIODevice::ReadOnly)) {
+            return runs;  // a broken build: the land stays plain
+        }
+        for (const auto& run :
+             art::ReadProvinceRuns(file.readAll()).value_or(std::vector<art::ProvinceRun>{})) {
+            runs[run.province].push_back(run);
+        }
+        return runs;
+    }();
+    return kRuns;
+}
+
+// A painter's multiply of two opaque channels, so that the shades are those it would paint.
+int Multiply(int a, int b) {
+    const int product = a * b;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
+void Shade(QImage& picture, const QImage& plain, const std::vector<art::ProvinceRun>& runs,
+           QRgb shade) {
+    for (const art::ProvinceRun& run : runs) {
+        const auto* from = reinterpret_cast<const QRgb*>(plain.constScanLine(run.y)) + run.x;
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x;
+        std::transform(from, from + run.length, to, [shade](QRgb c) {
+            return qRgb(Multiply(qRed(c), qRed(shade)), Multiply(qGreen(c), qGreen(shade)),
+                        Multiply(qBlue(c), qBlue(shade)));
+        });
+    }
+}
+
+void Unshade(QImage& picture, const QImage& plain, const std::vector<art::ProvinceRun>& runs) {
+    for (const art::ProvinceRun& run : runs) {
+        const auto* from = reinterpret_cast<const QRgb*>(plain.constScanLine(run.y)) + run.x;
+        std::copy_n(from, run.length, reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x);
+    }
+}
+
+}  // namespace
+
+// The shades are laid on run by run from the plain picture, and after a change of owners only on
+// the provinces that changed: no shape of the map is drawn.
 const QImage& OwnerColouredMap::Picture(const GameState& game) {
     auto fills = OwnerFills(game);
-    if (m_picture.isNull()) {
-        m_picture = MapPictures::Get().images[0].copy();
-        QPainter painter(&m_picture);
-        EmbeddedMapDrawing().Tint(painter, fills);
-    } else if (fills != m_fills) {
-        QRegion changed;
-        for (int p = 1; p <= kProvinceCount; ++p) {
-            const auto i = static_cast<std::size_t>(p);
-            if (fills[i] != m_fills[i]) {
-                changed +=
-                    EmbeddedMapDrawing().ProvinceBounds(p).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const bool fresh = m_picture.isNull();
+    if (!fresh && fills == m_fills) {
+        return m_picture;
+    }
+    const QImage& plain = MapPictures::Get().images[0];
+    if (fresh) {
+        m_picture = plain.copy();
+    }
+    if (plain.size() == QSize(kMapWidth, kMapHeight) && plain.format() == QImage::Format_RGB32) {
+        const auto& runs = RunsOfProvinces();
+        for (std::size_t p = 1; p <= kProvinceCount; ++p) {
+            if (fills[p].isValid() && (fresh || fills[p] != m_fills[p])) {
+                Shade(m_picture, plain, runs[p], fills[p].rgb());
+            } else if (!fills[p].isValid() && !fresh && m_fills[p].isValid()) {
+                Unshade(m_picture, plain, runs[p]);
             }
         }
-        QPainter painter(&m_picture);
-        painter.setClipRegion(changed);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, MapPictures::Get().images[0]);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        EmbeddedMapDrawing().Tint(painter, fills);
     }
     m_fills = std::move(fills);
     return m_picture;

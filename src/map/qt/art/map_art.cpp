@@ -154,6 +154,24 @@ void MapDrawing::Draw(QPainter& painter, const QRectF& area, double density,
     painter.restore();
 }
 
+QImage MapDrawing::TintedProvinces() const {
+    // Painted as Tint paints, shape by shape, so that each pixel names the province Tint colours.
+    QImage image(kMapWidth, kMapHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        for (const auto& shape : m_shapes) {
+            if (!shape.water && shape.province != 0) {
+                painter.setBrush(QColor(shape.province, shape.province, shape.province));
+                painter.drawPolygon(shape.outline);
+            }
+        }
+    }
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
 QRectF MapDrawing::ProvinceBounds(int province) const {
     QRectF bounds;
     for (const auto& shape : m_shapes) {

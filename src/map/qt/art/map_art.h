@@ -57,6 +57,9 @@ public:
     void Tint(QPainter& painter, const ProvinceFills& fills) const;
     // The map pixels that the fill of a province can colour; empty for a province not drawn.
     QRectF ProvinceBounds(int province) const;
+    // For each pixel of the map picture at one device pixel per map pixel, the land province
+    // that Tint colours there (0 for none): a grey level per province.
+    QImage TintedProvinces() const;
 
 private:
     struct Shape {
