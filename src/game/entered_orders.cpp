@@ -33,7 +33,9 @@ OrderField ByteField(std::string_view tag, int value) {
     return {std::string(tag), {static_cast<std::uint8_t>(value)}};
 }
 
-std::vector<OrderField> FieldsOf(const OrderDetails& details) {
+}  // namespace
+
+std::vector<OrderField> FieldsOfDetails(const OrderDetails& details) {
     std::vector<OrderField> fields;
     if (details.power != 0) {
         fields.push_back(ByteField(kPowerTag, details.power));
@@ -49,6 +51,8 @@ std::vector<OrderField> FieldsOf(const OrderDetails& details) {
     }
     return fields;
 }
+
+namespace {
 
 std::optional<Coast> CoastOfField(const OrderField& field) {
     if (field.bytes.size() != 1 || field.bytes[0] < static_cast<int>(Coast::kNorth) ||
@@ -89,17 +93,11 @@ std::optional<OrderField> ReadField(ArchiveReader& in) {
 
 std::optional<KeptOrder> ReadOrder(ArchiveReader& in) {
     KeptOrder order{in.String(), {}};
-    const int32 fieldCount = in.Int();
-    if (!in.Ok() || fieldCount < 0 || fieldCount > kMostFields) {
+    auto fields = ReadOrderFields(in);
+    if (!fields) {
         return std::nullopt;
     }
-    for (int32 i = 0; i < fieldCount; ++i) {
-        auto field = ReadField(in);
-        if (!field) {
-            return std::nullopt;
-        }
-        order.fields.push_back(std::move(*field));
-    }
+    order.fields = std::move(*fields);
     return order;
 }
 
@@ -138,12 +136,7 @@ std::vector<std::uint8_t> EncodeEnteredOrders(std::span<const KeptOrder> orders,
     out.Int(static_cast<int32>(orders.size()));
     for (const auto& order : orders) {
         out.String(order.line);
-        out.Int(static_cast<int32>(order.fields.size()));
-        for (const auto& field : order.fields) {
-            out.Raw(AsBytes(field.tag));
-            out.Int(static_cast<int32>(field.bytes.size()));
-            out.Raw(field.bytes);
-        }
+        WriteOrderFields(out, order.fields);
     }
     return std::move(out).Bytes();
 }
@@ -173,6 +166,31 @@ std::optional<std::vector<KeptOrder>> DecodeEnteredOrders(std::span<const std::u
     return orders;
 }
 
+void WriteOrderFields(ArchiveWriter& out, std::span<const OrderField> fields) {
+    out.Int(static_cast<int32>(fields.size()));
+    for (const auto& field : fields) {
+        out.Raw(AsBytes(field.tag));
+        out.Int(static_cast<int32>(field.bytes.size()));
+        out.Raw(field.bytes);
+    }
+}
+
+std::optional<std::vector<OrderField>> ReadOrderFields(ArchiveReader& in) {
+    const int32 fieldCount = in.Int();
+    if (!in.Ok() || fieldCount < 0 || fieldCount > kMostFields) {
+        return std::nullopt;
+    }
+    std::vector<OrderField> fields;
+    for (int32 i = 0; i < fieldCount; ++i) {
+        auto field = ReadField(in);
+        if (!field) {
+            return std::nullopt;
+        }
+        fields.push_back(std::move(*field));
+    }
+    return fields;
+}
+
 void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders,
                         const GameState& game) {
     block.SetOrRemove(kEnteredOrdersTag, !orders.empty(),
@@ -187,7 +205,7 @@ std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         KeptOrder& order = orders.emplace_back(KeptOrder{lines[i], {}});
         if (i < details.size()) {
-            order.fields = FieldsOf(details[i]);
+            order.fields = FieldsOfDetails(details[i]);
         }
         const auto same = std::ranges::find(before, lines[i], &KeptOrder::line);
         if (same != before.end()) {

@@ -22,6 +22,8 @@ namespace envoy {
 
 struct GameState;
 class ExtensionBlock;
+class ArchiveReader;
+class ArchiveWriter;
 
 struct OrderField {
     std::string tag;  // exactly four ASCII characters
@@ -59,5 +61,12 @@ std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
 
 // The details a kept order's fields give; nothing when one of them is malformed.
 std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields);
+// The fields that keep the details: none for an order whose line says everything.
+std::vector<OrderField> FieldsOfDetails(const OrderDetails& details);
+
+// An order's run of fields, as the section writes it after the order's line; other sections
+// that keep orders keep their details the same way. Nothing when the run is malformed.
+void WriteOrderFields(ArchiveWriter& out, std::span<const OrderField> fields);
+std::optional<std::vector<OrderField>> ReadOrderFields(ArchiveReader& in);
 
 }  // namespace envoy

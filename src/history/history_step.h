@@ -19,7 +19,7 @@ struct HistoryStep {
     std::vector<std::uint8_t> position;  // after the step, as WritePosition writes it
     std::vector<std::string> orders;     // an adjudication's order lines as they were entered
     // What those lines do not say (a coast, a convoy asked for, the power), one for each line;
-    // empty when they say everything. Kept while the game is open.
+    // empty when they say everything. Back enters the lines again with them.
     std::vector<OrderDetails> details;
     std::string report;       // an adjudication's results report
     SeasonFailures failures;  // why its failed orders failed, where known

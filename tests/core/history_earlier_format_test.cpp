@@ -11,6 +11,7 @@
 #include "game/rule_set.h"
 #include "history/history_archive.h"
 #include "phases_fixture.h"
+#include "play/game_play.h"
 
 namespace envoy {
 namespace {
@@ -76,6 +77,39 @@ TEST(EarlierHistory, DamageAndAnotherMapAreRefused) {
     auto renamed = *game;
     renamed.m_provinces[1].abbrev = "Xxx";
     EXPECT_FALSE(DecodeHistory(*section, renamed));
+}
+
+// A game of the standard rules saved between its phases by the Envoy whose history kept nothing of
+// an order beside its line: standard_between_phases.stc, Spring 1901 "F Bre - MAO", Fall 1901
+// "F MAO - Spa/sc", two French builds owed. Its history reads as it was written and is written
+// back byte for byte; the fleet's coast, which that file does not keep, is asked at the season's
+// end as it was then.
+TEST(EarlierHistory, AHistoryWithoutDetailsReadsAndWritesAsItWas) {
+    const auto path =
+        std::filesystem::path(ENVOY_TEST_DATA_DIR) / "history" / "standard_between_phases.stc";
+    const auto bytes = *ReadFileBytes(path);
+    std::size_t gameLength = 0;
+    ASSERT_TRUE(ReadGameFile(bytes, {}, &gameLength));
+    ExtensionBlock block;
+    ReadExtensionBlock(std::span(bytes).subspan(gameLength), block);
+    ASSERT_NE(block.Find(kHistoryTag), nullptr);
+
+    PlayedSession opened;
+    ASSERT_EQ(opened.doc.OnOpenDocument(path), OpenResult::Ok);
+    EXPECT_FALSE(opened.doc.LeftOutOnOpen().Any());
+    const auto& history = opened.doc.History();
+    ASSERT_EQ(history.StepCount(), 2);
+    EXPECT_EQ(history.Step(2).orders,
+              (std::vector<std::string>{"MAt - Spa", "Pic - Bel", "Eng C Pic - Bel"}));
+    EXPECT_TRUE(history.Step(2).details.empty());
+    EXPECT_EQ(EncodeHistory(history, opened.doc), *block.Find(kHistoryTag));
+
+    opened.view.OnInitialUpdate();
+    GamePlay play(opened.view);
+    ASSERT_EQ(play.Waive(), PlayResult::Accept());
+    ASSERT_EQ(play.Waive(), PlayResult::Accept());
+    EXPECT_EQ(opened.view.m_mode, EntryMode::kNewSeason);
+    EXPECT_EQ(opened.ui.coastQuestions, std::vector<int>{2});
 }
 
 }  // namespace

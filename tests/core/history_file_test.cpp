@@ -90,6 +90,9 @@ TEST_F(HistoryFile, AnUntrustworthyHistoryIsLeftOutAndTheGameOpens) {
     const auto good = EncodeHistory(f.doc.History(), f.doc);
     auto otherGame = f.doc.History();
     otherGame.MoveTo(0);  // does not end at the game it is kept with
+    auto steps = f.doc.History().Steps();
+    steps[0].details.assign(steps[0].orders.size(), {.targetCoast = static_cast<Coast>(9)});
+    const auto noCoast = GameHistory::FromParts(f.doc.History().Start(), steps, 2);
 
     struct Case {
         const char* name;
@@ -99,6 +102,7 @@ TEST_F(HistoryFile, AnUntrustworthyHistoryIsLeftOutAndTheGameOpens) {
         {"garbage", {1, 2, 3, 4, 5}},
         {"cut short", {good.begin(), good.end() - 7}},
         {"another game's end", EncodeHistory(otherGame, f.doc)},
+        {"a coast of no province", EncodeHistory(noCoast, f.doc)},
     };
     for (const auto& c : cases) {
         ExtensionBlock block;

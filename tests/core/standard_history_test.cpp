@@ -3,12 +3,14 @@
 // starts a history of its own.
 #include <gtest/gtest.h>
 
+#include "entry/order_text.h"
 #include "fakes/played_session.h"
 #include "fakes/year_fixture.h"
 #include "game/command_ids.h"
 #include "game/game_file.h"
 #include "game/position.h"
 #include "game/rule_set.h"
+#include "history/history_archive.h"
 #include "phases_fixture.h"
 
 namespace envoy {
@@ -96,6 +98,43 @@ TEST_F(StandardHistory, BackAndForwardThroughTheRetreatAndTheBuilds) {
     const auto reopened = Reopened(file.path);
     EXPECT_FALSE(reopened->doc.HistoryDamaged());
     EXPECT_EQ(reopened->doc.History(), H());
+}
+
+TEST_F(StandardHistory, WhatTheLinesDoNotSayIsKeptAndEnteredAgainByBack) {
+    SetGameRules(f.doc, RuleSet::kStandard);
+    Season({"Bre - MAt", "Lon - Nth", "Liv - Yor"});
+    const auto typed = CheckOrderText(
+        "France: F MAO - Spa/sc\nEngland:\nA Yor - Lon via convoy\nF Nth C A Yor - Lon", v,
+        RuleSet::kStandard);
+    ASSERT_EQ(EnterCheckedLines(v, typed), (std::vector<bool>{true, false, true, true}));
+    v.Adjudicate();
+    ASSERT_EQ(v.m_provinces[f.P("Spa")].unitType, kFleet);
+    const auto fall = H().Step(2);
+    ASSERT_EQ(fall.details.size(), 3u);
+    EXPECT_EQ(fall.details[0], (OrderDetails{.power = 5, .targetCoast = Coast::kSouth}));
+    EXPECT_TRUE(fall.details[1].viaConvoy);
+    // Only a history whose orders say more than their lines takes the newer form.
+    auto plain = H();
+    plain.MoveTo(1);
+    EXPECT_EQ(EncodeHistory(H(), f.doc)[0], 3);
+    EXPECT_EQ(EncodeHistory(GameHistory::FromParts(plain.Start(), {plain.Step(1)}, 1), f.doc)[0],
+              2);
+
+    testing::TempGameFile file("envoy_standard_details");
+    ASSERT_TRUE(f.doc.OnSaveDocument(file.path));
+    const auto reopened = Reopened(file.path);
+    auto& r = *reopened;
+    ASSERT_FALSE(r.doc.LeftOutOnOpen().Any());
+    EXPECT_EQ(r.doc.History(), H());
+    // Back enters the season's orders with their coast, convoy and power; adjudicated again,
+    // the season ends as it did, with no coast asked.
+    r.view.OnBack();
+    ASSERT_EQ(r.view.m_orderCount, 3);
+    EXPECT_EQ(r.view.m_orders[1].details, fall.details[0]);
+    r.view.Adjudicate();
+    EXPECT_TRUE(r.ui.coastQuestions.empty());
+    EXPECT_EQ(r.doc.History(), H());
+    EXPECT_TRUE(testing::SameGame(r.doc, f.doc));
 }
 
 TEST_F(StandardHistory, ABuiltGameStartsAHistoryOfItsOwn) {
