@@ -43,6 +43,12 @@ void CEnvoyView::AdjudicateSeason() {
     m_orderCount = 0;
     Ui().InvalidateAll();
     record.report = BuildResultsReport();
+    // Rules that take a fleet's coast with its move put the fleet there now that the report has
+    // found the dislodged units' ways out: the position keeps it from here on (in the file, in
+    // the history), where the order that named it is not kept past the season.
+    if (PlayedRules().NamesCoastWithOrder()) {
+        SettleArrivedCoasts();
+    }
     StoreAndPromptNextPhase(std::move(record));
 }
 

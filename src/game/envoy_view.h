@@ -167,6 +167,10 @@ public:
     // The unit in the province on the coast named, without a question (an army: the army's list).
     void PutOnCoast(int province, Coast coast);
     void CoastIconPosition(int province);
+    // The units that moved into a province with two coasts by the season's order lines take
+    // their coast. Rules that take a fleet's coast with its move do so at the adjudication, once
+    // the dislodged units' ways out are known, and keep it then; the others at the season's end.
+    void SettleArrivedCoasts();
 
     // --- Position editor ---
     void BuildGame();

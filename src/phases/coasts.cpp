@@ -4,7 +4,9 @@
 
 #include "game/envoy_view.h"
 #include "game/fleet_coasts.h"
+#include "game/order_line.h"
 #include "phases/coast_of.h"
+#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -73,6 +75,45 @@ void WriteList(ProvinceRecord& record, int firstEntry, std::initializer_list<int
     record.adjCount = firstEntry + static_cast<int>(list.size());
 }
 
+// The coast whose list the province holds; none while it holds the army's.
+Coast StandingCoast(const CoastTable& table, const ProvinceRecord& record) {
+    for (int coast : {0, 1}) {
+        const auto& list = table.coastList[coast];
+        if (record.adjCount == table.firstEntry + static_cast<int>(list.size()) &&
+            std::equal(list.begin(), list.end(), record.adj.begin() + table.firstEntry)) {
+            return CoastOfAnswer(table.province, coast == 0 ? 1 : 0);
+        }
+    }
+    return Coast::kNone;
+}
+
+struct Arrival {
+    int line;      // the order line that moved it
+    int province;  // where it stands now
+    int from;
+};
+
+// The units standing where a successful move of the season's order lines took them, in a
+// province with two coasts.
+std::vector<Arrival> ArrivalsOnTwoCoasts(const GameState& game) {
+    std::vector<Arrival> arrivals;
+    for (int line = 1; line <= std::min(game.m_orderLineCount, kMaxOrderLines); ++line) {
+        if (game.m_orderResults[line] != 1) {
+            continue;
+        }
+        // Only a move's destination is looked up: most lines are no move into such a province.
+        const OrderLineParts move = CutOrderLine(game.m_orderLines[line]);
+        if (!move.wellFormed || move.kind != OrderKind::kMove) {
+            continue;
+        }
+        const int destination = game.FindProvince(move.target);
+        if (FindTable(destination) != nullptr && game.m_provinces[destination].unitOwner != 0) {
+            arrivals.push_back({line, destination, game.FindProvince(move.unit)});
+        }
+    }
+    return arrivals;
+}
+
 }  // namespace
 
 std::optional<int> CEnvoyView::CoastQuestion(int province, int source, int unitType) const {
@@ -112,6 +153,40 @@ void CEnvoyView::PutOnCoast(int province, Coast coast) {
     const auto* table = FindTable(province);
     if (table != nullptr) {
         SelectCoast(province, table->answerSource[coast == CoastOfAnswer(province, 1) ? 0 : 1]);
+    }
+}
+
+void CEnvoyView::SettleArrivedCoasts() {
+    const bool withMove = PlayedRules().NamesCoastWithOrder();
+    for (const auto& arrival : ArrivalsOnTwoCoasts(*this)) {
+        const int p = arrival.province;
+        const auto reachable = CoastsReachableFrom(p, arrival.from);
+        const auto reaches = [&reachable](Coast coast) {
+            return std::find(reachable.begin(), reachable.end(), coast) != reachable.end();
+        };
+        // The coast the move named, while its order is at hand and when the fleet could reach it.
+        const auto& record = m_orders[std::min(arrival.line, kMaxOrders)];
+        Coast coast = record.unitProvince == arrival.from && reaches(record.details.targetCoast)
+                          ? record.details.targetCoast
+                          : Coast::kNone;
+        if (!withMove || m_provinces[p].unitType != kFleet) {
+            SelectCoast(p, arrival.from);
+            continue;
+        }
+        // Else the one the fleet stands on already, when it could have come to it; else the only
+        // one it could reach. Asked only in a game saved between its phases by an Envoy that
+        // did not yet put fleets on their coasts at the adjudication.
+        if (coast == Coast::kNone) {
+            const Coast standing = StandingCoast(*FindTable(p), m_provinces[p]);
+            coast = reaches(standing)       ? standing
+                    : reachable.size() == 1 ? reachable.front()
+                                            : Coast::kNone;
+        }
+        if (coast != Coast::kNone) {
+            PutOnCoast(p, coast);
+        } else {
+            SelectCoast(p, arrival.from);
+        }
     }
 }
 

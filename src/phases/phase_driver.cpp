@@ -5,9 +5,7 @@
 
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
-#include "game/order_line.h"
 #include "phases/prompts.h"
-#include "rules/rules.h"
 
 namespace envoy {
 namespace {
@@ -73,29 +71,7 @@ void CEnvoyView::PromptDisband() {
     }
     // A fleet that moved into a two-coast province kept the list of the coast it found there
     // while the season's retreats and adjustments were played; now it takes its own coast.
-    for (int line = 1; line <= m_orderLineCount; ++line) {
-        if (m_orderResults[line] != 1) {
-            continue;
-        }
-        // Only a move's destination is looked up: most lines are no move into such a province.
-        const OrderLineParts move = CutOrderLine(m_orderLines[line]);
-        if (!move.wellFormed || move.kind != OrderKind::kMove) {
-            continue;
-        }
-        const int destination = FindProvince(move.target);
-        if (!IsTwoCoastProvince(destination) || m_provinces[destination].unitOwner == 0) {
-            continue;
-        }
-        const int from = FindProvince(move.unit);
-        const auto& record = m_orders[std::min(line, kMaxOrders)];
-        // Rules that take the coast with the move have it with the order, when it named one.
-        if (PlayedRules().NamesCoastWithOrder() && record.unitProvince == from &&
-            record.details.targetCoast != Coast::kNone) {
-            PutOnCoast(destination, record.details.targetCoast);
-        } else {
-            SelectCoast(destination, from);
-        }
-    }
+    SettleArrivedCoasts();
     AdvanceSeason();
 }
 
