@@ -170,7 +170,8 @@ void CEnvoyView::SettleArrivedCoasts() {
                           ? record.details.targetCoast
                           : Coast::kNone;
         if (!withMove || m_provinces[p].unitType != kFleet) {
-            SelectCoast(p, arrival.from);
+            // A coast typed with the move answers the question its source would ask.
+            SelectCoast(p, arrival.from, coast);
             continue;
         }
         // Else the one the fleet stands on already, when it could have come to it; else the only

@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "adjudication_fixture.h"
 #include "entry/order_text.h"
 #include "fakes/fixtures.h"
+#include "game/rule_set.h"
+#include "phases/coast_of.h"
 
 namespace envoy {
 namespace {
@@ -137,6 +140,33 @@ TEST(OrderText, TheSeasonsOrdersAreCopiedUnderTheirPowers) {
     }
     EXPECT_EQ(OrdersInPlayersNotation(f.view),
               "England:\nF Lon - Nth\nF Edi H\n\nAustria:\nA Vie - Gal\nF Tri S A Vie - Gal\n");
+}
+
+// The classic rules move a fleet as its line says and ask its coast after the season when it
+// came from where it could reach either; a coast typed with the move, when it could reach it,
+// is that answer.
+TEST(OrderText, UnderTheClassicRulesATypedCoastAnswersTheQuestionAfterTheSeason) {
+    struct Case {
+        const char* order;
+        std::vector<int> questions;
+        const char* coast;
+    };
+    const Case cases[] = {
+        {"F MAO - Spa/sc", {}, "/sc"},
+        {"F MAO - Spa/nc", {}, "/nc"},
+        {"F MAO - Spa", {2}, "/nc"},    // asked; the question closed gives the first
+        {"F Gas - Spa/sc", {}, "/nc"},  // a coast the fleet cannot reach is no answer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        testing::SeasonRunner s;
+        s.SetUpBoard({"F F MAt", "F F Gas"});
+        EnterCheckedLines(s.v, CheckOrderText(c.order, s.v, RuleSet::kClassic));
+        s.v.Adjudicate();
+        ASSERT_EQ(s.v.m_mode, EntryMode::kNewSeason);
+        EXPECT_EQ(s.f.platform.coastQuestions, c.questions);
+        EXPECT_EQ(CoastSuffix(kSpain, s.v.m_provinces[kSpain]), c.coast);
+    }
 }
 
 TEST(OrderText, TextIsCutAtEveryKindOfLineBreak) {
