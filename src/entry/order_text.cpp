@@ -198,7 +198,7 @@ std::string OrdersInPlayersNotation(const CEnvoyView& view) {
             if (record.unitOwner != power) {
                 continue;
             }
-            Order order = OrderOfLine(view.m_orderLines[k], view);
+            Order order = WithDetails(OrderOfLine(view.m_orderLines[k], view), record.details);
             order.unitType = record.unitType;
             orders += FormatPlayersOrder(order, view) + "\n";
         }

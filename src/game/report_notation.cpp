@@ -1,5 +1,6 @@
 #include "game/report_notation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/order_line.h"
@@ -7,7 +8,8 @@
 
 namespace envoy {
 
-std::string ReportInPlayersNotation(std::string_view report, const GameState& before) {
+std::string ReportInPlayersNotation(std::string_view report, const GameState& before,
+                                    std::span<const KeptOrder> entered) {
     static constexpr std::array<std::string_view, 2> kVerdicts = {"   YES", "   NO"};
     std::string text;
     text.reserve(report.size() + report.size() / 8);
@@ -29,7 +31,10 @@ std::string ReportInPlayersNotation(std::string_view report, const GameState& be
             text += full;
             continue;
         }
-        text += FormatPlayersOrder(reading.order, before);
+        const auto kept = std::ranges::find(entered, line, &KeptOrder::line);
+        const auto details = kept == entered.end() ? std::nullopt : DetailsOfFields(kept->fields);
+        text += FormatPlayersOrder(WithDetails(reading.order, details.value_or(OrderDetails{})),
+                                   before);
         text += verdict;
         text += breaks;
     }

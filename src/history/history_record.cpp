@@ -14,20 +14,23 @@ std::string Heading(const std::string& season) {
     return season + kNewLine + std::string(season.size(), '=') + kNewLine;
 }
 
-// An order line of the season in the players' notation; as it was entered when the position
-// before it cannot be read.
-std::string PlayersOrder(const std::string& line, const std::optional<GameState>& before) {
+// An order line of the season in the players' notation, with what the line does not say; as
+// it was entered when the position before it cannot be read.
+std::string PlayersOrder(const std::string& line, const OrderDetails& details,
+                         const std::optional<GameState>& before) {
     if (!before) {
         return line;
     }
     const auto reading = ReadOrderLine(line, *before);
-    return reading.Accepted() ? FormatPlayersOrder(reading.order, *before) : line;
+    return reading.Accepted() ? FormatPlayersOrder(WithDetails(reading.order, details), *before)
+                              : line;
 }
 
 std::string AdjudicationText(const HistoryStep& step, const std::optional<GameState>& before) {
     std::string text = std::string("Orders:") + kNewLine;
-    for (const auto& line : step.orders) {
-        text += "  " + PlayersOrder(line, before) + kNewLine;
+    for (std::size_t i = 0; i < step.orders.size(); ++i) {
+        const auto details = i < step.details.size() ? step.details[i] : OrderDetails{};
+        text += "  " + PlayersOrder(step.orders[i], details, before) + kNewLine;
     }
     if (step.orders.empty()) {
         text += std::string("  (none)") + kNewLine;

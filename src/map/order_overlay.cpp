@@ -255,6 +255,9 @@ AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* or
         line.text = game.m_orderLines[k];
         line.succeeded = game.m_orderResults[k] != 0;
         line.owner = orders != nullptr && k <= kMaxOrders ? orders[k].unitOwner : 0;
+        if (orders != nullptr && k <= kMaxOrders) {
+            line.details = orders[k].details;
+        }
         if (line.owner == 0) {
             line.owner = OwnerFromBoard(game, line.text, line.succeeded);
         }

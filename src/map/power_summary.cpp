@@ -5,6 +5,7 @@
 #include "game/command_ids.h"
 #include "game/envoy_view.h"
 #include "game/order_line.h"
+#include "game/players_notation.h"
 
 namespace envoy {
 namespace {
@@ -17,7 +18,31 @@ bool EntersOrders(const CEnvoyView& view) {
     return view.m_mode == EntryMode::kGetMove || view.m_mode == EntryMode::kNewSeason;
 }
 
-std::string WithUnit(int unitType, const std::string& line) {
+// The kind of the unit a support or convoy names: the one the season's first `count` orders
+// found there (it may have moved since), else the one standing there.
+int SubjectType(const CEnvoyView& view, int subject, std::size_t count) {
+    const auto first = view.m_orders.begin() + 1;
+    const auto last = first + std::clamp(static_cast<int>(count), 0, kMaxOrders);
+    const auto found = std::find_if(first, last, [subject](const OrderRecord& o) {
+        return o.unitProvince == subject && o.unitOwner != 0;
+    });
+    if (found != last) {
+        return found->unitType;
+    }
+    return IsProvince(subject) ? view.m_provinces[subject].unitType : kNoUnit;
+}
+
+// The unit's kind and the line as entered; an order that says more than its line (a coast, a
+// convoy asked for) in the players' notation, which says it: "F MAt - Spa/nc". `count` orders
+// of the season are at hand.
+std::string WithUnit(const CEnvoyView& view, int unitType, const std::string& line,
+                     const OrderDetails& details, std::size_t count) {
+    if (details.coast != Coast::kNone || details.targetCoast != Coast::kNone || details.viaConvoy) {
+        Order order = WithDetails(OrderOfLine(line, view), details);
+        order.unitType = unitType;
+        order.subjectType = SubjectType(view, order.subject, count);
+        return FormatPlayersOrder(order, view);
+    }
     const char* kind = unitType == kFleet ? "F " : unitType == kArmy ? "A " : "";
     return kind + line;
 }
@@ -49,8 +74,10 @@ void AddOrders(const CEnvoyView& view, std::vector<PowerSummary>& powers) {
         for (int n = 1; n <= std::min(view.m_orderCount, kMaxOrders); ++n) {
             const auto& order = view.m_orders[n];
             if (auto* summary = at(order.unitOwner)) {
-                summary->orders.push_back({WithUnit(order.unitType, view.m_orderLines[n]),
-                                           SummaryOrder::Result::Entered});
+                summary->orders.push_back(
+                    {WithUnit(view, order.unitType, view.m_orderLines[n], order.details,
+                              static_cast<std::size_t>(view.m_orderCount)),
+                     SummaryOrder::Result::Entered});
             }
         }
         return;
@@ -58,7 +85,8 @@ void AddOrders(const CEnvoyView& view, std::vector<PowerSummary>& powers) {
     for (const auto& line : view.m_lastOutcome) {
         if (auto* summary = at(line.owner)) {
             summary->orders.push_back(
-                {WithUnit(UnitTypeOfOutcome(view, line), line.text),
+                {WithUnit(view, UnitTypeOfOutcome(view, line), line.text, line.details,
+                          view.m_lastOutcome.size()),
                  line.succeeded ? SummaryOrder::Result::Succeeded : SummaryOrder::Result::Failed});
         }
     }

@@ -13,7 +13,9 @@ namespace envoy {
 class CEnvoyView;
 
 struct SummaryOrder {
-    std::string text;  // "A Vie - Gal": the unit's kind, then the order as entered
+    // "A Vie - Gal": the unit's kind, then the order as entered; in the players' notation when
+    // it names a coast or asks for a convoy ("F MAt - Spa/nc", "A Lon - Nwy via convoy").
+    std::string text;
     enum class Result { Entered, Succeeded, Failed } result = Result::Entered;
     bool operator==(const SummaryOrder&) const = default;
 };

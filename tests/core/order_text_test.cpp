@@ -8,6 +8,8 @@
 #include "entry/order_text.h"
 #include "fakes/fixtures.h"
 #include "game/rule_set.h"
+#include "history/history_record.h"
+#include "map/power_summary.h"
 #include "phases/coast_of.h"
 
 namespace envoy {
@@ -140,6 +142,52 @@ TEST(OrderText, TheSeasonsOrdersAreCopiedUnderTheirPowers) {
     }
     EXPECT_EQ(OrdersInPlayersNotation(f.view),
               "England:\nF Lon - Nth\nF Edi H\n\nAustria:\nA Vie - Gal\nF Tri S A Vie - Gal\n");
+}
+
+// A coast and a convoy asked for are shown wherever the orders are written for players: the
+// clipboard, the Powers panel before and after the season, the Game Record. Envoy's own lines
+// (the Moves list, the results report) stay as they are.
+TEST(OrderText, WhatALineDoesNotSayIsShownWhereverOrdersAreWrittenForPlayers) {
+    testing::SeasonRunner s;
+    SetGameRules(s.f.doc, RuleSet::kStandard);
+    s.SetUpBoard({"F F MAt", "F F Gas", "E A Lon", "E F Nth"});
+    static_cast<GameState&>(s.f.doc) = s.v;  // where the history starts
+    const auto lines = CheckOrderText(
+        "France:\nF MAO - Spa/sc\nF Gas S F MAO - Spa/sc\nEngland: A Lon - Nwy via convoy\n"
+        "F Nth C A Lon - Nwy",
+        s.v, RuleSet::kStandard);
+    EnterCheckedLines(s.v, lines);
+    ASSERT_EQ(s.v.m_orderCount, 4);
+    EXPECT_EQ(OrdersInPlayersNotation(s.v),
+              "France:\nF MAt - Spa/sc\nF Gas S F MAt - Spa/sc\n\nEngland:\n"
+              "A Lon - Nwy via convoy\nF Nth C A Lon - Nwy\n");
+    const auto panel = [&s](int power) {
+        const auto powers = SummarizePowers(s.v);
+        std::vector<std::string> texts;
+        for (const auto& order : powers[static_cast<std::size_t>(power - 1)].orders) {
+            texts.push_back(order.text);
+        }
+        return texts;
+    };
+    const std::vector<std::string> france = {"F MAt - Spa/sc", "F Gas S F MAt - Spa/sc"};
+    const std::vector<std::string> england = {"A Lon - Nwy via convoy", "F Nth C Lon - Nwy"};
+    EXPECT_EQ(panel(5), france);
+    EXPECT_EQ(panel(6), england);
+
+    s.v.Adjudicate();
+    EXPECT_EQ(s.Results(), "YYYY");
+    EXPECT_EQ(CoastSuffix(kSpain, s.v.m_provinces[kSpain]), "/sc");
+    EXPECT_EQ(panel(5), france);
+    EXPECT_EQ(panel(6), england);
+    const auto& step = s.f.doc.History().Step(1);
+    EXPECT_EQ(step.orders, (std::vector<std::string>{"MAt - Spa", "Gas S MAt - Spa", "Lon - Nwy",
+                                                     "Nth C Lon - Nwy"}));
+    EXPECT_NE(step.report.find("MAt - Spa   YES"), std::string::npos);
+    const auto record = RecordText(s.f.doc.History(), s.v);
+    for (const char* line :
+         {"  F MAt - Spa/sc\r\n", "  F Gas S F MAt - Spa/sc\r\n", "  A Lon - Nwy via convoy\r\n"}) {
+        EXPECT_NE(record.find(line), std::string::npos) << line;
+    }
 }
 
 // The classic rules move a fleet as its line says and ask its coast after the season when it

@@ -55,7 +55,8 @@ void BatchPlatform::Report(const std::string& text) {
 
 void BatchPlatform::ShowTextWindow(const std::string&, const std::string& shown) {
     const std::string text =
-        m_playersBefore ? ReportInPlayersNotation(shown, *m_playersBefore) : shown;
+        m_playersBefore ? ReportInPlayersNotation(shown, *m_playersBefore, m_playersEntered)
+                        : shown;
     m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
     m_out.flush();
 }

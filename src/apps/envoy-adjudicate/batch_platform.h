@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/entered_orders.h"
 #include "game/game_state.h"
 #include "game/platform.h"
 #include "repeated_refusals.h"
@@ -69,14 +70,19 @@ public:
     // of repeats is kept.
     void Tell(const std::string& text);
     // The text windows shown from now on (the results report) have their order lines in the
-    // players' notation, the units' types read from `before`.
-    void WriteOrdersAsPlayers(const GameState& before) { m_playersBefore = before; }
+    // players' notation, the units' types read from `before` and what the lines do not say from
+    // the orders as `entered`.
+    void WriteOrdersAsPlayers(const GameState& before, std::vector<KeptOrder> entered) {
+        m_playersBefore = before;
+        m_playersEntered = std::move(entered);
+    }
 
 private:
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_buildBarVisible = false;
     std::optional<GameState> m_playersBefore;
+    std::vector<KeptOrder> m_playersEntered;
     RepeatedRefusals* m_refusals = nullptr;
     std::unique_ptr<BatchMovesDialog> m_movesDialog;
     std::unique_ptr<BatchBuildGameDialog> m_buildGameDialog;

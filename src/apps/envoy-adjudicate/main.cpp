@@ -132,7 +132,7 @@ int AdjudicateOrders(envoy::CEnvoyView& view, envoy::batch::BatchPlatform& platf
         return CannotBeRead(ordersName.value_or("standard input"));
     }
     if (arguments.playersFormat) {
-        platform.WriteOrdersAsPlayers(view);
+        platform.WriteOrdersAsPlayers(view, view.Document().EnteredOrders());
     }
     envoy::GamePlay(view).Adjudicate();
     // A report that reached no one must not pass for a season adjudicated.
