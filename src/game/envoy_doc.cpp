@@ -125,14 +125,7 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     return OpenResult::Ok;
 }
 
-void CEnvoyDoc::SettleHistory() {
-    if (m_history.LastPositionOwed() && m_history.Cursor() == m_history.StepCount()) {
-        m_history.SetLastPosition(WritePosition(*this));
-    }
-}
-
 std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection> extra) {
-    SettleHistory();
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     WriteLandHolders(m_extensions, m_landHolders);
     WriteEnteredOrders(m_extensions, m_enteredOrders, *this);

@@ -98,9 +98,6 @@ public:
     // empty too when the file kept none or kept one that could not be read (HistoryDamaged()).
     GameHistory& History() { return m_history; }
     const GameHistory& History() const { return m_history; }
-    // Writes the position of the history's last step when it was recorded without one: the
-    // game the document holds, as long as no later step was taken.
-    void SettleHistory();
     bool HistoryDamaged() const { return m_leftOut.history; }
     // A built position is a new game: its history starts at it, with nothing of the game before.
     void StartNewHistory();

@@ -166,9 +166,6 @@ void CEnvoyView::CopyFromDocument() {
 
 void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     auto historyStep = DescribeHistoryStep(std::move(adjudication));
-    if (historyStep && !historyStep->amendsLastStep) {
-        m_document.SettleHistory();
-    }
     m_document.SetModifiedFlag(true);
     // The map is left out: the document's names and neighbour lists are the working copy's
     // already, taken over with the game in OnInitialUpdate. Play never renames a province or a

@@ -51,7 +51,7 @@ public:
     // Every call is a step of the game's history; Adjudicate passes its orders and report.
     void StoreToDocument(AdjudicationRecord adjudication = {});
     // A store point and then the next prompt, with the season's advance it may make due: one
-    // step of the history, whose position is written once, after both.
+    // step of the history, which ends after both.
     void StoreAndPromptNextPhase(AdjudicationRecord adjudication = {});
     void FinishBuilding(int seasonRadioIndex, int yearIndex);
     // GameState::FindProvince's answer from the index of the names built when the game was
@@ -252,7 +252,7 @@ private:
     void EnterKeptOrders();
     // A store point's step of the history is described from the document, which still holds the
     // position before it, and the working game, which already holds the one after it: no copy
-    // of either is taken. Nothing while the history is not recording.
+    // of either is taken. Nothing for the advance of a position the history shows again.
     std::optional<PendingHistoryStep> DescribeHistoryStep(AdjudicationRecord&& adjudication) const;
     void RecordHistoryStep(PendingHistoryStep pending);
 

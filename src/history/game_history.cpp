@@ -67,16 +67,6 @@ void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> position, const std
     DropOldestSeasons();
 }
 
-void GameHistory::SetLastPosition(std::vector<std::uint8_t> position) {
-    if (m_steps.empty()) {
-        return;
-    }
-    auto& step = m_steps.back();
-    m_byteSize = m_byteSize - BytesOf(step.position) + BytesOf(position);
-    step.position = std::move(position);
-    DropOldestSeasons();
-}
-
 GameHistory GameHistory::FromParts(std::vector<std::uint8_t> start, HistorySteps steps,
                                    int cursor) {
     GameHistory history;

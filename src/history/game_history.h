@@ -46,10 +46,6 @@ public:
     // The step just taken now ends at `position`, the one after the advance to `season`.
     // Only when CanAmendWithAdvance().
     void AmendWithAdvance(std::vector<std::uint8_t> position, const std::string& season);
-    // A step may be recorded without its position while the command that took it goes on; the
-    // game shown then is that position, until the next step.
-    bool LastPositionOwed() const { return !m_steps.empty() && m_steps.back().position.empty(); }
-    void SetLastPosition(std::vector<std::uint8_t> position);
     // Step n's reasons, read from the file after the steps.
     void SetFailures(int n, SeasonFailures failures) {
         m_steps[static_cast<std::size_t>(n - 1)].failures = std::move(failures);
@@ -57,19 +53,11 @@ public:
     // Only for positions 0..StepCount().
     void MoveTo(int position) { m_cursor = position; }
     void Clear() { *this = GameHistory{}; }
-    // While a position of the history is being shown again, its store points are no steps.
-    bool Recording() const { return m_recording; }
-    void SetRecording(bool recording) { m_recording = recording; }
-    // While a command runs that may take a step and then the season's advance, steps are
-    // recorded without their position, which is written once when the command is done.
-    bool PositionsDeferred() const { return m_positionsDeferred; }
-    void SetPositionsDeferred(bool deferred) { m_positionsDeferred = deferred; }
 
     // Rebuilt from a file; the caller has checked that the parts fit together.
     static GameHistory FromParts(std::vector<std::uint8_t> start, HistorySteps steps, int cursor);
     bool operator==(const GameHistory& other) const {
-        return m_start == other.m_start && m_steps == other.m_steps && m_cursor == other.m_cursor &&
-               m_recording == other.m_recording;
+        return m_start == other.m_start && m_steps == other.m_steps && m_cursor == other.m_cursor;
     }
 
     // What the caps are checked against: the seasons the steps belong to, and the bytes the
@@ -86,8 +74,6 @@ private:
     std::vector<std::uint8_t> m_start;
     HistorySteps m_steps;
     int m_cursor = 0;
-    bool m_recording = true;
-    bool m_positionsDeferred = false;  // a state of the command running, not of the history
     int m_seasonCount = 0;
     std::size_t m_byteSize = 0;
 };

@@ -37,14 +37,17 @@ StepKind KindOfStore(std::string_view mode, const GameState& before, const GameS
 std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
     AdjudicationRecord&& adjudication) const {
     const auto& history = m_document.History();
-    if (!history.Recording()) {
-        return std::nullopt;
-    }
     const GameState& before = m_document;
     const GameState& after = *this;
     PendingHistoryStep pending;
     auto& step = pending.step;
     step.kind = KindOfStore(m_mode, before, after);
+    // A position that owed nothing more was recorded only when its advance could not be folded
+    // into the step before it, and the advance became the next step. Shown again, the position
+    // moves on the same way: that is the step ahead, not a new one that would drop the rest.
+    if (step.kind == StepKind::Advance && history.CanGoForward()) {
+        return std::nullopt;
+    }
     // The advance that ends a season belongs to the answer or adjudication that made it due:
     // one Back takes both back, and no position half-way between them is ever shown.
     if (step.kind == StepKind::Advance && history.CanAmendWithAdvance()) {
@@ -66,8 +69,7 @@ std::optional<PendingHistoryStep> CEnvoyView::DescribeHistoryStep(
 
 void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
     auto& history = m_document.History();
-    auto game =
-        history.PositionsDeferred() ? std::vector<std::uint8_t>{} : WritePosition(m_document);
+    auto game = WritePosition(m_document);
     if (pending.amendsLastStep) {
         history.AmendWithAdvance(std::move(game), pending.step.advancedTo);
         return;
@@ -77,19 +79,8 @@ void CEnvoyView::RecordHistoryStep(PendingHistoryStep pending) {
 }
 
 void CEnvoyView::StoreAndPromptNextPhase(AdjudicationRecord adjudication) {
-    // Writing the game is the larger part of a store point; a season's adjudication and its
-    // advance share one write.
-    struct Deferral {
-        GameHistory& history;
-        explicit Deferral(GameHistory& h) : history(h) { history.SetPositionsDeferred(true); }
-        ~Deferral() { history.SetPositionsDeferred(false); }
-    };
-    {
-        const Deferral deferral(m_document.History());
-        StoreToDocument(std::move(adjudication));
-        NextPhasePrompt();
-    }
-    m_document.SettleHistory();
+    StoreToDocument(std::move(adjudication));
+    NextPhasePrompt();
 }
 
 void CEnvoyView::OnBack() {
@@ -118,7 +109,6 @@ PlayResult CEnvoyView::MoveInHistory(int position, EnteredOrders entered) {
     if (m_mode == EntryMode::kBuildGame) {
         return PlayResult::Unavailable("A position is being built.");
     }
-    m_document.SettleHistory();
     // The orders that the history itself entered again are no work of the user's to lose.
     const int cursor = history.Cursor();
     const bool enteredByHistory =
@@ -137,9 +127,7 @@ PlayResult CEnvoyView::MoveInHistory(int position, EnteredOrders entered) {
     m_document.KeepEnteredOrders({});
     m_document.SetModifiedFlag(true);
     history.MoveTo(position);
-    history.SetRecording(false);
     OnInitialUpdate();
-    history.SetRecording(true);
     if (position < history.StepCount() &&
         history.Step(position + 1).kind == StepKind::Adjudication &&
         m_mode == EntryMode::kGetMove) {

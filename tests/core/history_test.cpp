@@ -51,10 +51,7 @@ protected:
         }
     }
     // The position after the last step, written by the time the command that took it is done.
-    void ExpectLastPositionWritten() {
-        EXPECT_FALSE(H().LastPositionOwed());
-        EXPECT_EQ(H().PositionAt(H().StepCount()), Stored());
-    }
+    void ExpectLastPositionWritten() { EXPECT_EQ(H().PositionAt(H().StepCount()), Stored()); }
     // Plays 1901 and keeps the stored game at every position the history should hold.
     std::vector<std::vector<std::uint8_t>> PlayYear() {
         std::vector<std::vector<std::uint8_t>> positions{Stored()};
@@ -174,6 +171,26 @@ TEST_F(History, BackAsksBeforeDroppingOrdersTheUserEntered) {
     v.OnBack();
     EXPECT_EQ(v.m_caption, "Spring 1901");
     EXPECT_EQ(v.m_orderCount, static_cast<int>(kSpring1901.size()));
+}
+
+// A game taken over between its phases with nothing owed moves on at once, a step of its own.
+// Shown again, it moves on the same way without taking that step a second time.
+TEST_F(History, BackToAGameThatMovesOnAtOnceKeepsTheStepAhead) {
+    f.doc.m_buildCount = 1;
+    f.doc.m_buildList[1] = PowerOfInitial('T');  // a build Turkey does not owe
+    v.OnInitialUpdate();
+    ASSERT_EQ(H().StepCount(), 1);
+    const HistoryStep advance = H().Step(1);
+    EXPECT_EQ(advance.kind, StepKind::Advance);
+
+    v.OnBack();
+    EXPECT_EQ(H().Cursor(), 0);
+    ASSERT_EQ(H().StepCount(), 1);
+    EXPECT_EQ(H().Step(1), advance);
+    EXPECT_EQ(v.m_caption, "Fall 1901");
+    v.OnForward();
+    EXPECT_EQ(H().Cursor(), 1);
+    EXPECT_EQ(v.m_caption, "Fall 1901");
 }
 
 TEST_F(History, ACommittedPositionIsAStepAndTheEditorHasNoBack) {

@@ -17,10 +17,7 @@ namespace {
 
 class RandomPrompts {
 public:
-    explicit RandomPrompts(unsigned seed) : m_random(seed) {
-        m_b.f.doc.History().SetRecording(false);  // thousands of answers taken back at once
-        m_clean = m_b.v;
-    }
+    explicit RandomPrompts(unsigned seed) : m_random(seed) { m_clean = m_b.v; }
 
     // A random position at a retreat or a build prompt under the rules; false when the random
     // choices left nothing to ask.
