@@ -174,7 +174,7 @@ private:
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int Take() const { return std::exchange(m_paints, 0); }
+    int Take() { return std::exchange(m_paints, 0); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -183,7 +183,7 @@ protected:
     }
 
 private:
-    mutable int m_paints = 0;
+    int m_paints = 0;
 };
 
 // Back, Forward, Go to This Step and a held Ctrl+Z on a game played `seasons` seasons, opened in
@@ -225,7 +225,7 @@ void TimeLongGame(const Options& options, int seasons) {
     Options once = options;
     once.repeat = 1;
     const std::string over = std::to_string(steps) + " steps (" + games + ")";
-    const PaintCounter paints(*frame->MapView()->Canvas());
+    PaintCounter paints(*frame->MapView()->Canvas());
     Run(once, "Back, each drawn, over " + over, [&] {
         for (int i = 0; i < steps; ++i) {
             frame->OnCommand(Command::kBack);

@@ -91,7 +91,7 @@ void VisibleMapPicture::Recolour(const art::ProvinceFills& fills) {
     const double density = m_scale * m_pixelRatio;
     const QRect picture(m_deviceOrigin, m_picture.size());
     QRegion changed;
-    for (int p = 1; p <= kProvinceCount && !m_held.isEmpty(); ++p) {
+    for (int p = 1; p <= kProvinceCount; ++p) {
         const auto i = static_cast<std::size_t>(p);
         if (fills[i] != (*m_fills)[i]) {
             const QRectF bounds = EmbeddedMapDrawing().ProvinceBounds(p).adjusted(-2, -2, 2, 2);
@@ -101,7 +101,7 @@ void VisibleMapPicture::Recolour(const art::ProvinceFills& fills) {
         }
     }
     m_fills = fills;
-    if (changed.isEmpty()) {
+    if (changed.isEmpty() || m_held.isEmpty()) {
         return;
     }
     // Drawn in device pixels as Render draws, so that what is drawn again meets the rest exactly.

@@ -53,7 +53,8 @@ public:
     void Draw(QPainter& painter, const QRectF& area, double density,
               const ProvinceFills* fills = nullptr) const;
     // Colours the land provinces that `fills` names over a picture of the map at one device
-    // pixel per map pixel: white turns to the fill, black borders and labels stay black.
+    // pixel per map pixel: white turns to the fill, black borders and labels stay black. The
+    // window lays the same shades on from TintedProvinces' runs; this is what they must equal.
     void Tint(QPainter& painter, const ProvinceFills& fills) const;
     // The map pixels that the fill of a province can colour; empty for a province not drawn.
     QRectF ProvinceBounds(int province) const;
