@@ -10,23 +10,24 @@ std::vector<std::string> FindInconsistencies(const GameState& g) {
     std::array<int, kPowerCount + 1> units{};
     for (int p = 1; p <= kProvinceCount; ++p) {
         const auto& r = g.m_provinces[p];
-        const std::string where = "province " + std::to_string(p) + " (" + r.abbrev + ")";
+        // Named only when something is wrong: play checks every game it leaves.
+        const auto where = [&] { return "province " + std::to_string(p) + " (" + r.abbrev + ")"; };
         if (r.unitOwner < 0 || r.unitOwner > kPowerCount || r.scOwner < 0 ||
             r.scOwner > kPowerCount || r.unitType < kNoUnit || r.unitType > kFleet) {
-            problems.push_back(where + ": owner or unit type out of range");
+            problems.push_back(where() + ": owner or unit type out of range");
             continue;
         }
         if ((r.unitOwner == 0) != (r.unitType == kNoUnit)) {
-            problems.push_back(where + ": a unit needs both an owner and a type");
+            problems.push_back(where() + ": a unit needs both an owner and a type");
         }
         if (r.scOwner != 0 && !r.IsSupplyCentre()) {
-            problems.push_back(where + ": owned but not a supply centre");
+            problems.push_back(where() + ": owned but not a supply centre");
         }
         if (r.unitType == kFleet && r.terrain == kLand && !g.IsCoastal(p)) {
-            problems.push_back(where + ": a fleet inland");
+            problems.push_back(where() + ": a fleet inland");
         }
         if (r.unitType == kArmy && r.terrain == kWater) {
-            problems.push_back(where + ": an army at sea");
+            problems.push_back(where() + ": an army at sea");
         }
         ++centres[r.scOwner];
         ++units[r.unitOwner];

@@ -9,6 +9,7 @@
 #include "game/envoy_view.h"
 #include "phases/editor_session.h"
 #include "phases/prompts.h"
+#include "play/play_check.h"
 
 namespace envoy {
 namespace {
@@ -268,6 +269,7 @@ void CEnvoyView::CommitBuiltGame() {
     if (dialog == nullptr) {
         return;
     }
+    const PlayCheck check(*this);
     m_entryText.clear();
     const int seasonIndex = dialog->SeasonIndex();
     // A list without a selection must not invent a year: keep the game's own.
@@ -284,6 +286,7 @@ void CEnvoyView::CommitBuiltGame() {
         m_editorSession.reset();
     }
     Ui().DestroyBuildGameDialog(dialog);
+    check.After(*this, "Committing a built position");
 }
 
 void CEnvoyView::CancelBuilding() {

@@ -2,6 +2,7 @@
 
 #include "game/envoy_view.h"
 #include "game/guarded_save.h"
+#include "play/play_check.h"
 
 namespace envoy {
 namespace {
@@ -13,7 +14,11 @@ int ProvinceOrNone(int province) {
 
 }  // namespace
 
-PlayResult GamePlay::Checked(PlayResult result) const {
+template <class Operation>
+PlayResult GamePlay::Checked(const char* name, Operation take) {
+    const PlayCheck check(m_view);
+    auto result = take();
+    check.After(m_view, name);
     return result;
 }
 
@@ -25,11 +30,13 @@ PlayResult GamePlay::PhaseOwed(std::string_view mode, int owed, const char* noth
 PlayResult GamePlay::EnterOrder(const Order& order, EarlierOrder earlier) {
     Order entered = order;
     entered.province = ProvinceOrNone(order.province);
-    auto result = m_view.TakeOrder(entered, FormatOrderLine(entered, m_view), earlier);
-    if (result.Accepted()) {
-        m_view.KeepEnteredOrders();
-    }
-    return Checked(std::move(result));
+    return Checked("Entering an order", [&] {
+        auto result = m_view.TakeOrder(entered, FormatOrderLine(entered, m_view), earlier);
+        if (result.Accepted()) {
+            m_view.KeepEnteredOrders();
+        }
+        return result;
+    });
 }
 
 PlayResult GamePlay::DeleteOrder(int unitProvince) {
@@ -37,8 +44,10 @@ PlayResult GamePlay::DeleteOrder(int unitProvince) {
     if (m_view.OrderNumberOf(province) == 0) {
         return PlayResult::Unavailable("The unit has no order to delete.");
     }
-    m_view.DeleteOrderOf(province);
-    return Checked(PlayResult::Accept());
+    return Checked("Deleting an order", [&] {
+        m_view.DeleteOrderOf(province);
+        return PlayResult::Accept();
+    });
 }
 
 PlayResult GamePlay::Adjudicate() {
@@ -48,8 +57,10 @@ PlayResult GamePlay::Adjudicate() {
     if (m_view.IsBetweenPhases()) {
         return PlayResult::Unavailable(kNotInMovement);
     }
-    m_view.AdjudicateSeason();
-    return Checked(PlayResult::Accept());
+    return Checked("Adjudication", [&] {
+        m_view.AdjudicateSeason();
+        return PlayResult::Accept();
+    });
 }
 
 PlayResult GamePlay::Retreat(int province, Coast coast) {
@@ -57,7 +68,8 @@ PlayResult GamePlay::Retreat(int province, Coast coast) {
         !owed.Accepted()) {
         return owed;
     }
-    return Checked(m_view.TakeRetreat(ProvinceOrNone(province), coast));
+    return Checked("A retreat",
+                   [&] { return m_view.TakeRetreat(ProvinceOrNone(province), coast); });
 }
 
 PlayResult GamePlay::DisbandRetreatingUnit() {
@@ -65,8 +77,10 @@ PlayResult GamePlay::DisbandRetreatingUnit() {
         !owed.Accepted()) {
         return owed;
     }
-    m_view.DisbandRetreatingUnit();
-    return Checked(PlayResult::Accept());
+    return Checked("Disbanding a retreating unit", [&] {
+        m_view.DisbandRetreatingUnit();
+        return PlayResult::Accept();
+    });
 }
 
 PlayResult GamePlay::Build(int province, int unitType, Coast coast) {
@@ -74,7 +88,8 @@ PlayResult GamePlay::Build(int province, int unitType, Coast coast) {
         !owed.Accepted()) {
         return owed;
     }
-    return Checked(m_view.TakeBuild(ProvinceOrNone(province), unitType, coast));
+    return Checked("A build",
+                   [&] { return m_view.TakeBuild(ProvinceOrNone(province), unitType, coast); });
 }
 
 PlayResult GamePlay::Waive() {
@@ -82,8 +97,10 @@ PlayResult GamePlay::Waive() {
         !owed.Accepted()) {
         return owed;
     }
-    m_view.WaiveBuild();
-    return Checked(PlayResult::Accept());
+    return Checked("Waiving a build", [&] {
+        m_view.WaiveBuild();
+        return PlayResult::Accept();
+    });
 }
 
 PlayResult GamePlay::Disband(int province) {
@@ -91,7 +108,7 @@ PlayResult GamePlay::Disband(int province) {
         !owed.Accepted()) {
         return owed;
     }
-    return Checked(m_view.TakeDisband(ProvinceOrNone(province)));
+    return Checked("A disband", [&] { return m_view.TakeDisband(ProvinceOrNone(province)); });
 }
 
 PlayResult GamePlay::Back(EnteredOrders entered) {
@@ -103,7 +120,10 @@ PlayResult GamePlay::Forward(EnteredOrders entered) {
 }
 
 PlayResult GamePlay::GoTo(int position, EnteredOrders entered) {
-    return Checked(m_view.MoveInHistory(position, entered));
+    const PlayCheck check(m_view);
+    auto result = m_view.MoveInHistory(position, entered);
+    check.AfterRestore(m_view, "Going to a step of the history");
+    return result;
 }
 
 PlayResult GamePlay::Save(const std::filesystem::path& path, std::optional<FileStamp> expected) {

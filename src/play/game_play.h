@@ -3,8 +3,8 @@
 // clicks and commands end here, and so does the batch tool, which has no window at all. An
 // operation that is refused says why in the program's own words and leaves the game as it was;
 // showing those words (or asking them, when they are a question) is the caller's business.
-// Every operation that changes the game passes through one place on its way out, where a
-// check after each operation belongs.
+// Every operation passes through one place, which checks in debug and sanitizer builds that it
+// left the game in one piece (play/play_check.h).
 
 #include <filesystem>
 #include <optional>
@@ -90,8 +90,9 @@ public:
                     std::optional<FileStamp> expected = std::nullopt);
 
 private:
-    // The one place every operation that was taken passes on its way out.
-    PlayResult Checked(PlayResult result) const;
+    // The one place every operation passes: `take` runs it, named for what the check tells.
+    template <class Operation>
+    PlayResult Checked(const char* name, Operation take);
     PlayResult PhaseOwed(std::string_view mode, int owed, const char* nothingOwed) const;
 
     CEnvoyView& m_view;
