@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                        platform.Arm(view);
                        play.Back();
                    }}),
-    [](const auto& info) { return info.index == 0 ? "Adjudication" : "Back"; });
+    [](const auto& instance) { return instance.index == 0 ? "Adjudication" : "Back"; });
 
 // What the user or a file brought in, not what play did: a position set up with a count wrong,
 // or one the history kept that way, shown again by Back.

@@ -103,7 +103,11 @@ private:
         record.province = from;
         ++v.m_powers[record.owner].unitCount;
         for (const int n : m_b.Neighbours(from)) {
-            if (Pick(3) == 0) {
+            // Only where the unit could go, as the adjudication would have offered it.
+            const auto& to = v.m_provinces[n];
+            const bool reachable =
+                record.unitType == kArmy ? !to.IsWater() : to.IsWater() || v.IsCoastal(n);
+            if (Pick(3) == 0 || !reachable) {
                 continue;
             }
             record.options[record.optionCount++] = n;
