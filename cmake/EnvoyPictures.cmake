@@ -11,7 +11,7 @@ target_link_libraries(make_map_pictures PRIVATE envoy_map_art)
 envoy_set_warnings(make_map_pictures)
 
 set(ENVOY_PICTURES_DIR ${CMAKE_BINARY_DIR}/pictures)
-set(ENVOY_PICTURE_FILES ${ENVOY_PICTURES_DIR}/map.png ${ENVOY_PICTURES_DIR}/provinces.runs)
+set(ENVOY_PICTURE_FILES ${ENVOY_PICTURES_DIR}/map.pixels ${ENVOY_PICTURES_DIR}/provinces.runs)
 foreach(power RANGE 1 7)
   list(APPEND ENVOY_PICTURE_FILES ${ENVOY_PICTURES_DIR}/army${power}.png
                                   ${ENVOY_PICTURES_DIR}/fleet${power}.png)

@@ -9,6 +9,7 @@
 
 #include "game/start_position_source.h"
 #include "map/qt/art/map_art.h"
+#include "map/qt/art/map_pixels.h"
 #include "map/qt/art/province_runs.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool Save(const QImage& image, const QString& folder, const QString& name, QText
     return true;
 }
 
+// Stored uncompressed: read at every start, they are small enough as they are.
 bool SaveBytes(const QByteArray& bytes, const QString& folder, const QString& name,
                QTextStream& qrc) {
     QFile file(folder + "/" + name);
@@ -29,7 +31,7 @@ bool SaveBytes(const QByteArray& bytes, const QString& folder, const QString& na
         std::cerr << name.toStdString() << ": cannot be written\n";
         return false;
     }
-    qrc << "    <file>" << name << "</file>\n";
+    qrc << "    <file compression-algorithm=\"none\">" << name << "</file>\n";
     return true;
 }
 
@@ -59,12 +61,13 @@ int main(int argc, char** argv) {
     QString qrcText;
     QTextStream qrc(&qrcText);
     qrc << "<RCC>\n  <qresource prefix=\"/envoy\">\n";
-    // The map has a handful of colours: stored with a palette, it decodes in a fraction of the
-    // time a full-colour picture takes, at every start of the program.
-    bool ok =
-        Save(envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares())
-                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither),
-             folder, "map.png", qrc);
+    // The map has a handful of colours: kept as stretches of each, it is laid down at every start
+    // of the program without decoding a compressed picture.
+    bool ok = SaveBytes(
+        envoy::art::WriteMapPixels(
+            envoy::art::RenderMapPicture(*map.geometry, *start.state, envoy::CentreSquares())
+                .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)),
+        folder, "map.pixels", qrc);
     // Where each province's shade goes: the owners' colours are laid on at start and after every
     // change of owners without drawing the map's shapes.
     ok = ok &&

@@ -8,6 +8,7 @@
 #include "fakes/fixtures.h"
 #include "game/start_position_source.h"
 #include "map/qt/art/map_art.h"
+#include "map/qt/art/map_pixels.h"
 #include "map/qt/map_painter.h"
 
 using envoy::kMapHeight;
@@ -86,6 +87,42 @@ private slots:
         const QImage& embedded = envoy::qt::MapPictures::Get().images[0];
         QCOMPARE(embedded.size(), QSize(kMapWidth, kMapHeight));
         QVERIFY(embedded == fresh);
+    }
+
+    // The picture's stretches are read at every start: bytes that are not one whole picture give
+    // none, never pixels outside it.
+    void mapPixelsReadBackOrNotAtAll() {
+        QImage small(3, 2, QImage::Format_Indexed8);
+        small.setColorTable({qRgb(255, 255, 255), qRgb(0, 160, 255)});
+        const uchar pixels[2][3] = {{0, 0, 1}, {1, 1, 0}};
+        for (int y = 0; y < 2; ++y) {
+            std::copy_n(pixels[y], 3, small.scanLine(y));
+        }
+        const QByteArray bytes = envoy::art::WriteMapPixels(small);
+        const auto read = envoy::art::ReadMapPixels(bytes);
+        QVERIFY(read.has_value());
+        QVERIFY(*read == small.convertToFormat(QImage::Format_RGB32));
+
+        const qsizetype runs = 4 + 3 * 2 + 2 * 4;  // magic, sizes, colour table
+        const auto changed = [&](qsizetype at, char value) {
+            QByteArray copy = bytes;
+            copy[at] = value;
+            return copy;
+        };
+        const std::pair<const char*, QByteArray> damaged[] = {
+            {"nothing", QByteArray()},
+            {"another magic", changed(0, 'X')},
+            {"no width", changed(4, 0).left(6)},
+            {"cut in a run", bytes.left(bytes.size() - 1)},
+            {"a run short", bytes.left(bytes.size() - 3)},
+            {"a run too many", bytes + bytes.right(3)},
+            {"a colour beyond the table", changed(runs, 2)},
+            {"a run of nothing", changed(runs + 1, 0)},
+            {"a run past the end", changed(runs + 1, 9)},
+        };
+        for (const auto& [what, data] : damaged) {
+            QVERIFY2(!envoy::art::ReadMapPixels(data).has_value(), what);
+        }
     }
 
     void everyLabelIsPrintedInsideItsProvince() {

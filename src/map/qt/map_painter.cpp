@@ -1,6 +1,9 @@
 #include "map/qt/map_painter.h"
 
+#include <QResource>
 #include <QString>
+
+#include "map/qt/art/map_pixels.h"
 
 // The pictures are compiled into the window layer; a static library needs its resources
 // registered by name, outside any namespace.
@@ -24,13 +27,19 @@ QImage LoadPicture(const QString& name) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A broken build leaves a blank picture rather than stopping the program.
+QImage LoadMapPicture() {
+    const QResource resource(QStringLiteral(":/envoy/map.pixels"));
+    return art::ReadMapPixels(resource.uncompressedData()).value_or(QImage());
+}
+
 }  // namespace
 
 const MapPictures& MapPictures::Get() {
     static const MapPictures kPictures = [] {
         InitPictureResources();
         MapPictures pictures;
-        pictures.images[0] = LoadPicture(QStringLiteral("map.png"));
+        pictures.images[0] = LoadMapPicture();
         for (int power = 1; power <= kPowerCount; ++power) {
             pictures.images[power] = LoadPicture(QStringLiteral("army%1.png").arg(power));
             pictures.images[power + kPowerCount] =
