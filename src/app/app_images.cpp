@@ -1,9 +1,12 @@
 #include "app/app_images.h"
 
 #include <QDir>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <map>
+#include <utility>
 
 // The icon's sizes are rendered by the build from its SVG and compiled into the window layer; a
 // static library needs its resources registered by name, outside any namespace.
@@ -134,21 +137,76 @@ QPixmap ToolBarImage(int index) {
     return pixmap;
 }
 
-// Every size put in the icon is decoded at once, and the window system asks for all of them when
-// the window shows; the largest cost more than all the others together and only a desktop's
-// launcher draws that big, from the installed icon, not from the window.
+namespace {
+
+// The icon's sizes, each decoded the first time it is asked for: a window system asks only for
+// those it shows, and nothing asks before the window is drawn. (A file put in a QIcon is decoded
+// at once, every size of it.)
+class IconFilesEngine : public QIconEngine {
+public:
+    explicit IconFilesEngine(std::map<int, QString> files) : m_files(std::move(files)) {}
+
+    QIconEngine* clone() const override { return new IconFilesEngine(*this); }
+    QString key() const override { return QStringLiteral("EnvoyIconFiles"); }
+    bool isNull() override { return m_files.empty(); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& entry : m_files) {
+            sizes.append(QSize(entry.first, entry.first));
+        }
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = SideFor(size);
+        return QSize(side, side).boundedTo(size);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (m_files.empty()) {
+            return {};
+        }
+        const int side = SideFor(size);
+        QPixmap& decoded = m_decoded[side];
+        if (decoded.isNull()) {
+            decoded = QPixmap(m_files.at(side));
+        }
+        if (decoded.width() <= size.width() && decoded.height() <= size.height()) {
+            return decoded;
+        }
+        return decoded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    // The smallest size at least as large as asked, else the largest.
+    int SideFor(const QSize& size) const {
+        const auto fits = m_files.lower_bound(std::max(size.width(), size.height()));
+        return fits != m_files.end() ? fits->first : m_files.rbegin()->first;
+    }
+
+    std::map<int, QString> m_files;
+    std::map<int, QPixmap> m_decoded;
+};
+
+}  // namespace
+
+// The largest sizes are left out: only a desktop's launcher draws that big, from the installed
+// icon, not from the window.
 QIcon ProgramIcon() {
     constexpr int kLargestWindowIcon = 128;
     InitIconResources();
-    QIcon icon;
+    std::map<int, QString> files;
     const QDir folder(QStringLiteral(":/envoy"));
     for (const auto& name : folder.entryList({QStringLiteral("icon*.png")})) {
         const int size = QStringView(name).mid(4).chopped(4).toInt();
-        if (size <= kLargestWindowIcon) {
-            icon.addFile(folder.filePath(name));
+        if (size > 0 && size <= kLargestWindowIcon) {
+            files.emplace(size, folder.filePath(name));
         }
     }
-    return icon;
+    return QIcon(new IconFilesEngine(std::move(files)));
 }
 
 QCursor ProvinceCursor() {

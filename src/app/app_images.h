@@ -14,7 +14,7 @@ inline constexpr int kToolBarImageCount = 12;
 QPixmap ToolBarImage(int index);
 
 // The program icon in the sizes a window shows, rendered by the build from the SVG the desktop
-// shows: decoded once, at start; the application's window icon after that.
+// shows: each size decoded once, when first shown; the application's window icon.
 QIcon ProgramIcon();
 
 // A solid black arrow whose tip, the hot spot, is at (6, 7).
