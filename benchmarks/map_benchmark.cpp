@@ -11,6 +11,7 @@ namespace {
 // Hit testing at every 8th pixel of the map, as the pointer tracking does on each move.
 void BM_ProvinceAtPoint(benchmark::State& state) {
     BenchView bench;
+    bench.view.m_regions.FillPixelTable();  // as the window does after its first paint
     std::size_t hits = 0;
     for (auto _ : state) {
         for (int y = 0; y < kMapHeight; y += 8) {
@@ -27,6 +28,7 @@ BENCHMARK(BM_ProvinceAtPoint);
 // One hit test per iteration at uniformly random points of the picture, drawn before timing.
 void BM_ProvinceAtRandomPoint(benchmark::State& state) {
     BenchView bench;
+    bench.view.m_regions.FillPixelTable();
     constexpr std::size_t kPointCount = 4096;  // a power of two, to cycle with a mask
     std::mt19937 random(14);
     std::uniform_int_distribution<int> randomX(0, kMapWidth - 1);

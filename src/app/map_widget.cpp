@@ -79,6 +79,11 @@ void MapCanvas::UpdateMapRect(const QRect& mapRect) {
 // per map pixel the map is its embedded picture; at any other density it is drawn from its
 // shapes, only the part in sight.
 void MapCanvas::paintEvent(QPaintEvent* event) {
+    if (!m_view.m_regions.HasPixelTable()) {
+        // The quick answer to which province is under the pointer is built once the map is on
+        // the screen, not before its first paint; until then the outlines are searched.
+        QTimer::singleShot(0, this, [this] { m_view.m_regions.FillPixelTable(); });
+    }
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
     const double density = m_scale * ratio;

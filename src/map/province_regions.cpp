@@ -39,11 +39,6 @@ void ProvinceRegions::SetPolygon(int province, std::vector<MapPoint> points) {
     m_polygons[province] = std::move(points);
 }
 
-void ProvinceRegions::MarkBuilt() {
-    m_built = true;
-    FillPixelTable();
-}
-
 bool ProvinceRegions::Contains(int province, int x, int y) const {
     if (!InRect(m_bounds[province], x, y)) {
         return false;
@@ -78,6 +73,9 @@ int ProvinceRegions::SearchProvinceAt(int x, int y) const {
 }
 
 void ProvinceRegions::FillPixelTable() {
+    if (!m_built || HasPixelTable()) {
+        return;
+    }
     m_pixels.assign(static_cast<std::size_t>(kMapWidth) * kMapHeight, 0);
     // The first pixel of the row whose centre x + 0.5 is at or beyond the crossing.
     const auto firstCentreFrom = [](double crossing) {

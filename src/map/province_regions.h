@@ -19,8 +19,12 @@ class ProvinceRegions {
 public:
     void SetPolygon(int province, std::vector<MapPoint> points);
     bool IsBuilt() const { return m_built; }
-    // Every polygon is set: fills the table of the picture's pixels that ProvinceAt reads.
-    void MarkBuilt();
+    // Every polygon is set.
+    void MarkBuilt() { m_built = true; }
+    // Fills the table of the picture's pixels that ProvinceAt reads from then on, once the
+    // polygons are built; until then it searches them, with the same answers.
+    void FillPixelTable();
+    bool HasPixelTable() const { return !m_pixels.empty(); }
     // Whether the point lies inside the province's polygon (even-odd rule).
     bool Contains(int province, int x, int y) const;
     // The first province 1..75 whose polygon contains the point, or 0.
@@ -29,7 +33,6 @@ public:
 
 private:
     int SearchProvinceAt(int x, int y) const;
-    void FillPixelTable();
 
     std::array<std::vector<MapPoint>, kProvinceCount + 1> m_polygons;
     // The pixels whose centre can lie inside each polygon; a quick no for every other point.

@@ -65,6 +65,8 @@ TEST(MapHitTest, ThePixelTableAnswersAsTheSearchThroughTheOutlines) {
     }
     const auto searched = SearchedRegions(outlines);
     ASSERT_TRUE(f.view.m_regions.IsBuilt());
+    f.view.m_regions.FillPixelTable();
+    ASSERT_TRUE(f.view.m_regions.HasPixelTable());
     int differences = 0;
     for (int y = -2; y < kMapHeight + 2; y += 2) {
         for (int x = -2; x < kMapWidth + 2; ++x) {
@@ -88,6 +90,8 @@ TEST(MapHitTest, TheTableKeepsTheFirstOfOverlappingOutlinesAndEdgesOnPixelCentre
     polygons[11] = {{10, 50}, {12, 52}, {30, 52}, {30, 50}};  // crosses y = 50.5 at x = 10.5
     auto built = SearchedRegions(polygons);
     built.MarkBuilt();
+    built.FillPixelTable();
+    ASSERT_TRUE(built.HasPixelTable());
     const auto searched = SearchedRegions(polygons);
     for (int y = -5; y < 110; ++y) {
         for (int x = -45; x < 70; ++x) {
