@@ -67,12 +67,22 @@ int Multiply(int a, int b) {
 
 void Shade(QImage& picture, const QImage& plain, const std::vector<art::ProvinceRun>& runs,
            QRgb shade) {
+    const auto shaded = [shade](QRgb c) {
+        return qRgb(Multiply(qRed(c), qRed(shade)), Multiply(qGreen(c), qGreen(shade)),
+                    Multiply(qBlue(c), qBlue(shade)));
+    };
+    // The land is mostly stretches of one colour: each colour is shaded once per stretch.
+    QRgb last = 0;
+    QRgb lastShaded = shaded(last);
     for (const art::ProvinceRun& run : runs) {
         const auto* from = reinterpret_cast<const QRgb*>(plain.constScanLine(run.y)) + run.x;
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(run.y)) + run.x;
-        std::transform(from, from + run.length, to, [shade](QRgb c) {
-            return qRgb(Multiply(qRed(c), qRed(shade)), Multiply(qGreen(c), qGreen(shade)),
-                        Multiply(qBlue(c), qBlue(shade)));
+        std::transform(from, from + run.length, to, [&](QRgb c) {
+            if (c != last) {
+                last = c;
+                lastShaded = shaded(c);
+            }
+            return lastShaded;
         });
     }
 }
