@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/about_dialog.h"
 #include "app/app_images.h"
 #include "app/build_bar.h"
 #include "app/dock_room.h"
@@ -21,7 +20,6 @@
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "app/window_layout.h"
-#include "entry/entry_command_run.h"
 #include "game/command_ids.h"
 #include "map/order_overlay.h"
 #include "map/printed_labels.h"
@@ -279,126 +277,6 @@ void CMainFrame::RefreshRecentFileMenu() {
             action->setStatusTip(files[i]);
         }
     }
-}
-
-void CMainFrame::OnCommand(int id) {
-    if (C::IsBuildBarButton(id)) {
-        if (id < C::kFirstCentreButton) {
-            m_view.SelectBuildUnit(id);
-        } else {
-            m_view.SelectBuildCentre(id);
-        }
-        return;
-    }
-    switch (id) {
-        case C::kNew:
-            FileNew();
-            break;
-        case C::kOpen:
-            FileOpen();
-            break;
-        case C::kBuild:
-            // A committed build replaces the game: it is asked about as New asks.
-            if (MayReplaceGame()) {
-                m_view.BuildGame();
-            }
-            break;
-        case C::kModify:
-            m_view.ModifyGame();
-            break;
-        case C::kSave:
-            FileSave();
-            break;
-        case C::kSaveAs:
-            FileSaveAs();
-            break;
-        case C::kPrint:
-            FilePrint();
-            break;
-        case C::kPrintPreview:
-            FilePrintPreview();
-            break;
-        case kFileExportPicture:
-            ExportPicture();
-            break;
-        case C::kExit:
-            close();
-            break;
-        case kViewToolBar:
-            m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
-            break;
-        case kViewStatusBar:
-            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-            break;
-        case C::kBuildBar:
-            ToggleBuildBar();
-            break;
-        case kViewPowers:
-            TogglePowersPanel();
-            break;
-        case kViewShowOrders: {
-            const bool shown = !m_mapView->Canvas()->OrdersShown();
-            m_mapView->Canvas()->SetOrdersShown(shown);
-            m_layout->SetOrdersShown(shown);
-            break;
-        }
-        case kViewOwnerColours: {
-            const bool shown = !m_mapView->Canvas()->OwnerColours();
-            m_mapView->Canvas()->SetOwnerColours(shown);
-            m_layout->SetOwnerColours(shown);
-            break;
-        }
-        case kFilePrintOrders:
-            m_printsOrders = !m_printsOrders;
-            break;
-        case kFilePrintColours:
-            m_printsColours = !m_printsColours;
-            break;
-        case C::kSupports:
-            m_view.OnSupports();
-            break;
-        case C::kConvoys:
-            m_view.OnConvoys();
-            break;
-        case C::kEnter:
-            m_view.EnterMove();
-            break;
-        case C::kReset:
-            m_view.ResetMove();
-            break;
-        case C::kBack:
-            m_view.OnBack();
-            break;
-        case C::kForward:
-            m_view.OnForward();
-            break;
-        case C::kResults:
-            m_view.ShowSituation();
-            break;
-        case C::kGameRecord:
-            ShowGameRecord();
-            break;
-        case C::kFastEntry:
-            m_view.OnFastEntry();
-            break;
-        case C::kHelp:
-            m_view.ShowHelp();
-            break;
-        case C::kRules:
-            m_view.ShowRules();
-            break;
-        case C::kAbout: {
-            CAboutDlg about(this);
-            about.exec();
-            break;
-        }
-        default:
-            if (!RunEntryCommand(m_view, id)) {  // the answers beside the prompt
-                OnOrderTextCommand(id);
-            }
-            break;
-    }
-    UpdateCommandStates();
 }
 
 void CMainFrame::UpdateCommandStates() {

@@ -117,6 +117,10 @@ private:
     void ShowGameRecord();
     // Enter Orders as Text and Copy Orders; nothing for another command.
     void OnOrderTextCommand(int id);
+    // The File, View and game commands: false for a command of none of them.
+    bool OnFileCommand(int id);
+    bool OnViewCommand(int id);
+    bool OnGameCommand(int id);
 
     void FileNew();
     void FileOpen();
