@@ -183,6 +183,10 @@ private slots:
         QCOMPARE(Frame().CaptionPane()->text(), QStringLiteral("Spring 1901"));
     }
 
+    // The quick table of the province under each pixel is built just after the map's first
+    // paint (until then the outlines are searched, with the same answers).
+    void theProvinceTableIsFilledOnceTheMapIsShown() { QVERIFY(View().m_regions.HasPixelTable()); }
+
     // The first pane counts the orders while they are entered; Show Orders is on until it is
     // turned off, and stays off in the next session.
     void ordersAreCountedAndTheirDrawingRemembered() {
