@@ -15,6 +15,8 @@
 #           is then adjudicated on the answered game and compared with <case>.next.out and .err.
 #           With a <case>.record file, --record of the answered game must print that file: the
 #           history of both calls, kept in the games they wrote.
+#   A <case>.saved.stc or <case>.answered.stc file is the game that call must write, byte for
+#   byte: what earlier versions wrote, so that a change to the writer shows.
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/${CASE})
 if(NOT DEFINED FROM)
@@ -75,7 +77,9 @@ function(expect_same actual expected)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${actual} ${expected}
                   RESULT_VARIABLE different)
-  if(different)
+  if(different AND actual MATCHES "\\.stc$")
+    message(FATAL_ERROR "${actual} differs from ${expected}")
+  elseif(different)
     file(READ ${actual} got)
     message(FATAL_ERROR "${actual} differs from ${expected}:\n${got}")
   endif()
@@ -86,6 +90,9 @@ string(REPLACE "${GAME}" "GAME" messages "${messages}")
 file(WRITE ${prefix}.err "${messages}")
 expect_same(${prefix}.out ${CASE_DIR}/${FROM}.out)
 expect_same(${prefix}.err ${CASE_DIR}/${FROM}.err)
+if(EXISTS ${CASE_DIR}/${CASE}.saved.stc)
+  expect_same(${prefix}.saved.stc ${CASE_DIR}/${CASE}.saved.stc)
+endif()
 
 if(RESUME)
   execute_process(COMMAND ${TOOL} ${prefix}.saved.stc INPUT_FILE /dev/null
@@ -117,6 +124,9 @@ if(DEFINED ANSWERS)
   endif()
   expect_same(${prefix}.answered.out ${prefix}.empty-answered)
   expect_same(${prefix}.answered.err ${CASE_DIR}/${CASE}.answered.err)
+  if(EXISTS ${CASE_DIR}/${CASE}.answered.stc)
+    expect_same(${prefix}.answered.stc ${CASE_DIR}/${CASE}.answered.stc)
+  endif()
   if(ANSWERS EQUAL 0 AND EXISTS ${CASE_DIR}/${CASE}.record)
     execute_process(COMMAND ${TOOL} --record ${prefix}.answered.stc INPUT_FILE /dev/null
                     OUTPUT_FILE ${prefix}.record ERROR_FILE ${prefix}.record.err
