@@ -4,8 +4,7 @@
 
 namespace envoy {
 
-std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint32_t hash = 2166136261u;
+std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes, std::uint32_t hash) {
     for (const auto b : bytes) {
         hash = (hash ^ b) * 16777619u;
     }
@@ -134,6 +133,27 @@ std::string ArchiveReader::String() {
         text.push_back(static_cast<char>(*c <= 0xFF ? *c : '?'));
     }
     return text;
+}
+
+ArchiveReader::PassedString ArchiveReader::SkipString() {
+    const std::size_t start = m_pos;
+    bool wide = false;
+    const auto length = Length(wide);
+    if (!length) {
+        return {};
+    }
+    const std::uint64_t size = std::uint64_t{*length} * (wide ? 2 : 1);
+    if (size > m_bytes.size() - m_pos) {
+        m_ok = false;
+        return {};
+    }
+    const auto text = m_bytes.subspan(m_pos, static_cast<std::size_t>(size));
+    m_pos += text.size();
+    if (wide) {
+        return {};
+    }
+    const std::size_t prefix = *length < 0xFF ? 1 : *length < 0xFFFE ? 3 : 7;
+    return {text, m_pos - start == prefix + text.size()};
 }
 
 }  // namespace envoy

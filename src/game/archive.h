@@ -24,8 +24,10 @@ constexpr std::uint32_t LittleEndian(std::uint32_t v) {
     return v;
 }
 
-// The FNV-1a hash of the bytes: the checksum of a file's extension block and its sections.
-std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes);
+// The FNV-1a hash of the bytes: the checksum of a file's extension block and its sections. With
+// `hash`, the hash of earlier bytes, that of those bytes followed by these.
+inline constexpr std::uint32_t kFnv1aStart = 2166136261u;
+std::uint32_t Fnv1a(std::span<const std::uint8_t> bytes, std::uint32_t hash = kFnv1aStart);
 
 class ArchiveWriter {
 public:
@@ -101,6 +103,14 @@ public:
     explicit ArchiveReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
     int32 Int();
     std::string String();
+    // The next string passed over without making it: its characters as they lie when they are
+    // 8-bit, and whether they lie as the writer puts them (behind the shortest length prefix), so
+    // that the bytes can be written again as they are. The failure sticks as for String().
+    struct PassedString {
+        std::span<const std::uint8_t> text;
+        bool asWritten = false;
+    };
+    PassedString SkipString();
     // The next `count` bytes as they are; nothing (and the failure sticks) when fewer are left.
     std::optional<std::span<const std::uint8_t>> Raw(std::size_t count);
     bool Ok() const { return m_ok; }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -21,7 +22,7 @@ WriteResult Failure(int error) {
     return {WriteStatus::Failed, error, {}};
 }
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const auto written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -162,6 +163,13 @@ void SyncFolder(const fs::path& folder) {
 
 WriteResult WriteFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& bytes,
                                 std::optional<FileStamp> expected, std::optional<unsigned> mode) {
+    const std::span<const std::uint8_t> whole(bytes);
+    return WritePiecesAtomically(path, {&whole, 1}, expected, mode);
+}
+
+WriteResult WritePiecesAtomically(const fs::path& path,
+                                  std::span<const std::span<const std::uint8_t>> pieces,
+                                  std::optional<FileStamp> expected, std::optional<unsigned> mode) {
     const auto target = FileBehindLinks(path);
     if (!target) {
         return Failure(ELOOP);
@@ -190,7 +198,12 @@ WriteResult WriteFileAtomically(const fs::path& path, const std::vector<std::uin
     struct stat written {};
     const bool setsMode = mode || exists;
     const auto newMode = static_cast<mode_t>(mode.value_or(existing.st_mode) & 07777);
-    if ((setsMode && ::fchmod(temporary.Fd(), newMode) != 0) || !WriteAll(temporary.Fd(), bytes) ||
+    const auto writeAll = [&temporary, pieces] {
+        return std::ranges::all_of(pieces, [&temporary](std::span<const std::uint8_t> piece) {
+            return WriteAll(temporary.Fd(), piece);
+        });
+    };
+    if ((setsMode && ::fchmod(temporary.Fd(), newMode) != 0) || !writeAll() ||
         ::fsync(temporary.Fd()) != 0 || ::fstat(temporary.Fd(), &written) != 0 ||
         !temporary.Close()) {
         return Failure(errno);

@@ -38,6 +38,10 @@ LeftOut LeftOutOf(const ExtensionReading& reading, const ExtensionBlock& kept) {
     return lost;
 }
 
+std::vector<SectionPieces> SectionsOf(const std::optional<HistoryPieces>& history) {
+    return history ? std::vector<SectionPieces>{history->Section()} : std::vector<SectionPieces>{};
+}
+
 // A section of the block decoded: nothing when there is none, and nothing with `lost` set and
 // the section removed when it cannot be decoded (or does not fit the game).
 template <class Decode>
@@ -107,16 +111,19 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     if (!state) {
         return OpenResult::UnexpectedFormat;
     }
-    // A damaged block costs the extras whose own bytes are damaged, never the game.
+    // A damaged block costs the extras whose own bytes are damaged, never the game. The
+    // history's steps stay in the bytes read, where they are kept.
     ExtensionBlock extensions;
-    const auto reading = ReadExtensionBlock(std::span(bytes).subspan(gameLength), extensions);
+    LeftInPlace history{kHistoryTag, std::nullopt};
+    const auto reading =
+        ReadExtensionBlock(std::span(bytes).subspan(gameLength), extensions, &history);
     m_extensionsStatus = reading.status;
     m_leftOut = LeftOutOf(reading, extensions);
     m_extensions = std::move(extensions);
     static_cast<GameState&>(*this) = *state;
     TakeRetreatArrivalsFromExtensions();
     TakeLandHoldersFromExtensions();
-    TakeHistoryFromExtensions();
+    TakeHistory(std::move(contents->bytes), history.bytes);
     TakeEnteredOrdersFromExtensions();
     m_path = path;
     m_stamp = contents->stamp;
@@ -125,23 +132,38 @@ OpenResult CEnvoyDoc::OnOpenDocument(const std::filesystem::path& path) {
     return OpenResult::Ok;
 }
 
-std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection> extra) {
+std::optional<HistoryPieces> CEnvoyDoc::PrepareExtensions() {
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     WriteLandHolders(m_extensions, m_landHolders);
     WriteEnteredOrders(m_extensions, m_enteredOrders, *this);
-    // Encoded only here: a long history takes milliseconds to write, too long for every step.
-    m_extensions.SetOrRemove(kHistoryTag, !m_history.Empty(),
-                             [this] { return EncodeHistory(m_history, *this); });
     m_extensions.SetOrRemove(kFailuresTag, HasFailures(m_history),
                              [this] { return EncodeFailures(m_history); });
+    if (m_history.Empty()) {
+        m_extensions.Remove(kHistoryTag);
+        return std::nullopt;
+    }
+    // The history's place in the block; its bytes go in as the block is written, the steps
+    // read from the file straight from where they are kept. Encoded only here: a long history
+    // takes milliseconds to write, too long for every step.
+    if (m_extensions.Find(kHistoryTag) == nullptr) {
+        m_extensions.Set(kHistoryTag, {});
+    }
+    return EncodeHistoryPieces(m_history, *this);
+}
+
+std::vector<std::uint8_t> CEnvoyDoc::FileBytes(std::span<const ExtensionSection> extra) {
+    const auto history = PrepareExtensions();
     auto bytes = WriteGameFile(*this);
-    AppendExtensionBlock(m_extensions, extra, bytes);
+    AppendExtensionBlock(m_extensions, extra, bytes, SectionsOf(history));
     return bytes;
 }
 
 WriteResult CEnvoyDoc::WriteWholeFile(const std::filesystem::path& path,
                                       std::optional<FileStamp> expected) {
-    return WriteFileAtomically(path, FileBytes(), expected);
+    const auto history = PrepareExtensions();
+    GatheredBytes file{WriteGameFile(*this), {}};
+    GatherExtensionBlock(m_extensions, {}, file, SectionsOf(history));
+    return WritePiecesAtomically(path, file.Pieces(), expected);
 }
 
 WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
@@ -194,18 +216,20 @@ void CEnvoyDoc::TakeLandHoldersFromExtensions() {
     m_landHolders = holders.value_or(LandHolders{});
 }
 
-void CEnvoyDoc::TakeHistoryFromExtensions() {
-    auto history = TakeSection(
-        m_extensions, kHistoryTag, m_leftOut.history,
-        [this](const auto& bytes) -> std::optional<GameHistory> {
-            auto decoded = DecodeHistory(bytes, *this);
-            // A history that does not end at the game it is kept with would step back into
-            // another one.
-            if (decoded && decoded->PositionAt(decoded->Cursor()) != WritePosition(*this)) {
-                return std::nullopt;
-            }
-            return decoded;
-        });
+void CEnvoyDoc::TakeHistory(std::vector<std::uint8_t> file,
+                            std::optional<std::span<const std::uint8_t>> kept) {
+    std::optional<GameHistory> history;
+    if (kept) {
+        // The history keeps the file's bytes itself, and the block writes them from there.
+        history = DecodeHistoryBytes(std::move(file), *kept, *this);
+        // A history that does not end at the game it is kept with would step back into
+        // another one.
+        if (!history || history->PositionAt(history->Cursor()) != WritePosition(*this)) {
+            history.reset();
+            m_leftOut.history = true;
+            m_extensions.Remove(kHistoryTag);
+        }
+    }
     m_history = history ? std::move(*history) : GameHistory{};
     // The reasons are an addition to the reports: a section that does not fit is dropped
     // without a word, and written again from the history at the next save.

@@ -15,6 +15,7 @@
 #include "game/left_out.h"
 #include "game/platform.h"
 #include "history/game_history.h"
+#include "history/history_archive.h"
 
 namespace envoy {
 
@@ -103,9 +104,14 @@ public:
     void StartNewHistory();
 
 private:
+    // Brings the block's sections up to date for a write; the history's bytes, when it has
+    // steps, for the block's place of them.
+    std::optional<HistoryPieces> PrepareExtensions();
     void TakeRetreatArrivalsFromExtensions();
     void TakeLandHoldersFromExtensions();
-    void TakeHistoryFromExtensions();
+    // The history from the section's bytes, which lie in those of the file read.
+    void TakeHistory(std::vector<std::uint8_t> file,
+                     std::optional<std::span<const std::uint8_t>> kept);
     void TakeEnteredOrdersFromExtensions();
 
     DataFiles m_dataFiles;

@@ -1,6 +1,7 @@
 #include "game/extension_block.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "game/archive.h"
@@ -64,13 +65,29 @@ struct SectionSum {
     std::uint32_t sum = 0;
 };
 
-std::vector<std::uint8_t> EncodeSums(std::span<const ExtensionSection* const> sections) {
+std::size_t SizeOf(const SectionPieces& section) {
+    std::size_t size = 0;
+    for (const auto piece : section.pieces) {
+        size += piece.size();
+    }
+    return size;
+}
+
+std::uint32_t SumOf(const SectionPieces& section) {
+    std::uint32_t hash = kFnv1aStart;
+    for (const auto piece : section.pieces) {
+        hash = Fnv1a(piece, hash);
+    }
+    return hash;
+}
+
+std::vector<std::uint8_t> EncodeSums(std::span<const SectionPieces> sections) {
     ArchiveWriter out(4 + sections.size() * (kTagLength + 8) + kChecksumLength);
     out.Int(static_cast<int32>(sections.size()));
-    for (const auto* section : sections) {
-        out.Raw(AsBytes(section->tag));
-        out.Int(static_cast<int32>(section->bytes.size()));
-        out.Int(static_cast<int32>(Fnv1a(section->bytes)));
+    for (const auto& section : sections) {
+        out.Raw(AsBytes(section.tag));
+        out.Int(static_cast<int32>(SizeOf(section)));
+        out.Int(static_cast<int32>(SumOf(section)));
     }
     out.Int(static_cast<int32>(Fnv1a(out.View())));
     return std::move(out).Bytes();
@@ -83,12 +100,39 @@ void PutInt(std::vector<std::uint8_t>& out, std::uint32_t value) {
     }
 }
 
-void PutSection(std::vector<std::uint8_t>& out, std::string_view tag,
-                std::span<const std::uint8_t> bytes) {
-    out.insert(out.end(), tag.begin(), tag.end());
-    PutInt(out, static_cast<std::uint32_t>(bytes.size()));
-    out.insert(out.end(), bytes.begin(), bytes.end());
-}
+// Writes a payload and sums it as it goes: pieces this large are inserted, not copied, since a
+// copy costs more than a write of their own.
+class PayloadWriter {
+public:
+    static constexpr std::size_t kInsertedPiece = std::size_t{64} << 10;
+    explicit PayloadWriter(GatheredBytes& out) : m_out(out) {}
+    // `mayInsert`: the bytes outlive the gathering.
+    void Put(std::span<const std::uint8_t> bytes, bool mayInsert = true) {
+        m_sum = Fnv1a(bytes, m_sum);
+        if (mayInsert && bytes.size() >= kInsertedPiece) {
+            m_out.inserts.emplace_back(m_out.bytes.size(), bytes);
+        } else {
+            m_out.bytes.insert(m_out.bytes.end(), bytes.begin(), bytes.end());
+        }
+    }
+    void Section(const SectionPieces& section, bool mayInsert = true) {
+        Put(AsBytes(section.tag));
+        std::array<std::uint8_t, 4> length{};
+        const auto size = static_cast<std::uint32_t>(SizeOf(section));
+        for (std::size_t i = 0; i < length.size(); ++i) {
+            length[i] = static_cast<std::uint8_t>(size >> (8 * i));
+        }
+        Put(length);
+        for (const auto piece : section.pieces) {
+            Put(piece, mayInsert);
+        }
+    }
+    std::uint32_t Sum() const { return m_sum; }
+
+private:
+    GatheredBytes& m_out;
+    std::uint32_t m_sum = kFnv1aStart;
+};
 
 std::optional<std::vector<SectionSum>> DecodeSums(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t kEntryLength = kTagLength + 8;
@@ -142,41 +186,90 @@ void ExtensionBlock::Remove(std::string_view tag) {
     std::erase_if(m_sections, [&](const ExtensionSection& s) { return s.tag == tag; });
 }
 
-void AppendExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
-                          std::vector<std::uint8_t>& out) {
-    std::vector<const ExtensionSection*> sections;
-    for (const auto& section : block.Sections()) {
-        const auto replacement = std::ranges::find(extra, section.tag, &ExtensionSection::tag);
-        sections.push_back(replacement != extra.end() ? &*replacement : &section);
+std::vector<std::span<const std::uint8_t>> GatheredBytes::Pieces() const {
+    std::vector<std::span<const std::uint8_t>> pieces;
+    std::size_t from = 0;
+    for (const auto& [at, piece] : inserts) {
+        pieces.push_back(std::span(bytes).subspan(from, at - from));
+        pieces.push_back(piece);
+        from = at;
     }
+    pieces.push_back(std::span(bytes).subspan(from));
+    return pieces;
+}
+
+void GatherExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
+                          GatheredBytes& out, std::span<const SectionPieces> pieces) {
+    // Every section as pieces: the block's own in their order, each replaced by a given one of
+    // its tag, then the given ones the block does not have.
+    std::vector<SectionPieces> given;
     for (const auto& section : extra) {
+        given.push_back({section.tag, {section.bytes}});
+    }
+    given.insert(given.end(), pieces.begin(), pieces.end());
+    std::vector<SectionPieces> sections;
+    for (const auto& section : block.Sections()) {
+        const auto replacement = std::ranges::find(given, section.tag, &SectionPieces::tag);
+        sections.push_back(replacement != given.end()
+                               ? *replacement
+                               : SectionPieces{section.tag, {section.bytes}});
+    }
+    for (const auto& section : given) {
         if (block.Find(section.tag) == nullptr) {
-            sections.push_back(&section);
+            sections.push_back(section);
         }
     }
-    std::erase_if(sections, [](const ExtensionSection* s) { return s->tag == kSumsTag; });
+    std::erase_if(sections, [](const SectionPieces& s) { return s.tag == kSumsTag; });
     if (sections.empty()) {
         return;
     }
     // With a single section the block's own checksum says all there is to say.
     const auto sums = sections.size() >= 2 ? EncodeSums(sections) : std::vector<std::uint8_t>{};
     std::size_t payloadSize = sums.empty() ? 0 : kTagLength + 4 + sums.size();
-    for (const auto* section : sections) {
-        payloadSize += kTagLength + 4 + section->bytes.size();
+    for (const auto& section : sections) {
+        payloadSize += kTagLength + 4 + SizeOf(section);
     }
-    // A long game's block is megabytes: written in place, once, into room taken once.
-    out.reserve(out.size() + kHeaderLength + payloadSize + kChecksumLength);
-    out.insert(out.end(), kMagic.begin(), kMagic.end());
-    PutInt(out, static_cast<std::uint32_t>(kExtensionBlockVersion));
-    PutInt(out, static_cast<std::uint32_t>(payloadSize));
-    const std::size_t payloadStart = out.size();
+    // A long game's block is megabytes: written in place, once, into room taken once, but for
+    // the pieces inserted as they lie.
+    std::size_t inserted = 0;
+    for (const auto& section : sections) {
+        for (const auto piece : section.pieces) {
+            inserted += piece.size() >= PayloadWriter::kInsertedPiece ? piece.size() : 0;
+        }
+    }
+    auto& bytes = out.bytes;
+    bytes.reserve(bytes.size() + kHeaderLength + payloadSize - inserted + kChecksumLength);
+    bytes.insert(bytes.end(), kMagic.begin(), kMagic.end());
+    PutInt(bytes, static_cast<std::uint32_t>(kExtensionBlockVersion));
+    PutInt(bytes, static_cast<std::uint32_t>(payloadSize));
+    PayloadWriter payload(out);
     if (!sums.empty()) {
-        PutSection(out, kSumsTag, sums);
+        payload.Section({std::string(kSumsTag), {sums}}, false);  // made here, copied
     }
-    for (const auto* section : sections) {
-        PutSection(out, section->tag, section->bytes);
+    for (const auto& section : sections) {
+        payload.Section(section);
     }
-    PutInt(out, Fnv1a(std::span(out).subspan(payloadStart)));
+    PutInt(bytes, payload.Sum());
+}
+
+void AppendExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
+                          std::vector<std::uint8_t>& out, std::span<const SectionPieces> pieces) {
+    GatheredBytes gathered{std::move(out), {}};
+    GatherExtensionBlock(block, extra, gathered, pieces);
+    if (gathered.inserts.empty()) {
+        out = std::move(gathered.bytes);
+        return;
+    }
+    const auto all = gathered.Pieces();
+    std::size_t size = 0;
+    for (const auto piece : all) {
+        size += piece.size();
+    }
+    out.clear();
+    out.reserve(size);
+    for (const auto piece : all) {
+        out.insert(out.end(), piece.begin(), piece.end());
+    }
 }
 
 std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
@@ -185,7 +278,8 @@ std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block) {
     return bytes;
 }
 
-ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out) {
+ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out,
+                                    LeftInPlace* left) {
     out = {};
     ExtensionReading reading;
     if (trailing.empty()) {
@@ -224,7 +318,12 @@ ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, Exte
             reading.lostTags.push_back(section.tag);
             continue;
         }
-        out.Set(section.tag, {section.bytes->begin(), section.bytes->end()});
+        if (left != nullptr && section.tag == left->tag) {
+            left->bytes = section.bytes;
+            out.Set(section.tag, {});
+        } else {
+            out.Set(section.tag, {section.bytes->begin(), section.bytes->end()});
+        }
     }
     // A payload cut short may have held more sections than the cut left a trace of; bytes after
     // the block hold something nobody can tell.

@@ -13,9 +13,11 @@
 // whose own bytes are sound.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace envoy {
@@ -63,17 +65,45 @@ struct ExtensionReading {
 
 inline constexpr std::int32_t kExtensionBlockVersion = 1;
 
+// A section's bytes given as pieces that lie elsewhere, written one after the other: a long
+// history goes into the block from where it is kept, without being put together first.
+struct SectionPieces {
+    std::string tag;
+    std::vector<std::span<const std::uint8_t>> pieces;
+};
+
+// A file's bytes as they are written: `bytes`, with each of `inserts` written at its offset in
+// them from where it lies. The inserted bytes must outlive the gathering.
+struct GatheredBytes {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::pair<std::size_t, std::span<const std::uint8_t>>> inserts;
+    std::vector<std::span<const std::uint8_t>> Pieces() const;
+};
+
 // The block as bytes to append after the game: none at all when it has no section, so a game
 // without extras is written exactly in the plain format.
 std::vector<std::uint8_t> WriteExtensionBlock(const ExtensionBlock& block);
-// The same, appended to `out`, with the `extra` sections written after the block's own in place
-// of any of the block's under the same tag.
+// The same, appended to `out`, with the `extra` sections, then the `pieces`, written after the
+// block's own in place of any of the block's under the same tag.
 void AppendExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
-                          std::vector<std::uint8_t>& out);
+                          std::vector<std::uint8_t>& out,
+                          std::span<const SectionPieces> pieces = {});
+// The same gathered: the large pieces of the sections are inserted, not copied.
+void GatherExtensionBlock(const ExtensionBlock& block, std::span<const ExtensionSection> extra,
+                          GatheredBytes& out, std::span<const SectionPieces> pieces = {});
+
+// A section left where it lies in the bytes read, not copied into the block, for an owner that
+// keeps those bytes itself: its place in the block is kept, empty.
+struct LeftInPlace {
+    std::string_view tag;
+    std::optional<std::span<const std::uint8_t>> bytes;  // within the bytes read, when sound
+};
 
 // Reads the bytes that follow the game's last item into `out`. Anything other than a whole,
 // intact block of a version this program reads is Damaged, except no bytes at all (Absent); a
 // damaged block still gives the sections that its "SUMS" section vouches for.
-ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out);
+// With `left`, the section of its tag is left where it lies.
+ExtensionReading ReadExtensionBlock(std::span<const std::uint8_t> trailing, ExtensionBlock& out,
+                                    LeftInPlace* left = nullptr);
 
 }  // namespace envoy

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace envoy {
@@ -71,6 +72,12 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path,
                                 const std::vector<std::uint8_t>& bytes,
                                 std::optional<FileStamp> expected = std::nullopt,
                                 std::optional<unsigned> mode = std::nullopt);
+
+// The same with the bytes in pieces, written one after the other.
+WriteResult WritePiecesAtomically(const std::filesystem::path& path,
+                                  std::span<const std::span<const std::uint8_t>> pieces,
+                                  std::optional<FileStamp> expected = std::nullopt,
+                                  std::optional<unsigned> mode = std::nullopt);
 
 // A write beyond the file-size limit then fails with an error, which the writer can clean up
 // after, instead of killing the program. Each program calls it before it writes a file.

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "game/types.h"
+#include "history/history_archive.h"
 
 namespace envoy {
 namespace {
@@ -11,20 +12,90 @@ namespace {
 // The budget counts a position at the size of a whole game file, where a value of one byte here
 // takes four and the map comes on top (every name and every neighbour list at its longest), as
 // the history's first files kept it: a bound on the memory and, with room to spare, on the file.
-std::size_t BytesOf(const std::vector<std::uint8_t>& position) {
+std::size_t PositionBytes(std::size_t size) {
     constexpr std::size_t kMap = kProvinceCount * (1 + kMaxAbbrevLength + 4 + 4 * kMaxNeighbours) +
                                  kPowerCount * (1 + kMaxPowerNameLength);
-    return position.empty() ? 0 : 4 * position.size() + kMap;
+    return size == 0 ? 0 : 4 * size + kMap;
+}
+
+std::size_t BytesOf(const std::vector<std::uint8_t>& position) {
+    return PositionBytes(position.size());
+}
+
+std::size_t BytesOf(std::size_t positionSize, std::size_t textSize, std::size_t orderCount) {
+    return PositionBytes(positionSize) + textSize + orderCount * 16;
 }
 
 std::size_t BytesOf(const HistoryStep& step) {
-    return BytesOf(step.position) + step.report.size() + step.what.size() + step.orders.size() * 16;
+    return BytesOf(step.position.size(), step.report.size() + step.what.size(), step.orders.size());
+}
+
+std::size_t BytesOf(const KeptStep& step) {
+    return BytesOf(step.positionLength, step.textLength, step.orderCount);
 }
 
 }  // namespace
 
-const std::vector<std::uint8_t>& GameHistory::PositionAt(int position) const {
-    return position == 0 ? m_start : Step(position).position;
+const HistoryStep& GameHistory::Step(int n) const {
+    Read(Index(n));
+    return m_steps[Index(n)];
+}
+
+const HistorySteps& GameHistory::Steps() const {
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        Read(i);
+    }
+    return m_steps;
+}
+
+bool GameHistory::HasDetails(int n) const {
+    const auto& held = m_held[Index(n)];
+    if (held.unread) {
+        return held.kept->hasDetails;
+    }
+    return envoy::HasDetails(m_steps[Index(n)]);
+}
+
+std::optional<std::span<const std::uint8_t>> GameHistory::KeptBytes(int n, bool withDetails) const {
+    const auto& kept = m_held[Index(n)].kept;
+    if (!kept || m_kept->withDetails != withDetails) {
+        return std::nullopt;
+    }
+    return std::span(m_kept->bytes).subspan(kept->offset, kept->length);
+}
+
+std::vector<std::uint8_t> GameHistory::PositionAt(int position) const {
+    if (position == 0) {
+        return m_start;
+    }
+    const auto& held = m_held[Index(position)];
+    if (!held.unread) {
+        return m_steps[Index(position)].position;
+    }
+    const auto bytes =
+        std::span(m_kept->bytes).subspan(held.kept->positionOffset, held.kept->positionLength);
+    return {bytes.begin(), bytes.end()};
+}
+
+void GameHistory::Read(std::size_t index) const {
+    const auto& held = m_held[index];
+    if (!held.unread) {
+        return;
+    }
+    auto& step = m_steps[index];
+    const auto bytes = std::span(m_kept->bytes).subspan(held.kept->offset, held.kept->length);
+    // The bytes were checked when they were kept: only a fault of this program fails here, and
+    // the step then stays what its head says.
+    if (auto read = ReadKeptStep(bytes, m_kept->withDetails)) {
+        read->failures = std::move(step.failures);
+        step = std::move(*read);
+    }
+    held.unread = false;
+}
+
+void GameHistory::Push(HistoryStep step) {
+    m_held.push_back({BytesOf(step), std::nullopt, false});
+    m_steps.push_back(std::move(step));
 }
 
 void GameHistory::Record(std::vector<std::uint8_t> before, HistoryStep step) {
@@ -35,13 +106,14 @@ void GameHistory::Record(std::vector<std::uint8_t> before, HistoryStep step) {
     }
     if (m_cursor < StepCount()) {
         m_steps.resize(static_cast<std::size_t>(m_cursor));
+        m_held.resize(m_steps.size());
         RecountTotals();
     }
     if (m_steps.empty() || m_steps.back().season != step.season) {
         ++m_seasonCount;
     }
     m_byteSize += BytesOf(step);
-    m_steps.push_back(std::move(step));
+    Push(std::move(step));
     m_cursor = StepCount();
     DropOldestSeasons();
 }
@@ -60,10 +132,15 @@ void GameHistory::AmendWithAdvance(std::vector<std::uint8_t> position, const std
     if (!CanAmendWithAdvance()) {
         return;
     }
+    Read(m_steps.size() - 1);
     auto& step = m_steps.back();
-    m_byteSize = m_byteSize - BytesOf(step.position) + BytesOf(position);
+    auto& held = m_held.back();
     step.position = std::move(position);
     step.advancedTo = season;
+    // The step is no longer what the file held.
+    held.kept.reset();
+    m_byteSize = m_byteSize - held.byteSize + BytesOf(step);
+    held.byteSize = BytesOf(step);
     DropOldestSeasons();
 }
 
@@ -71,7 +148,27 @@ GameHistory GameHistory::FromParts(std::vector<std::uint8_t> start, HistorySteps
                                    int cursor) {
     GameHistory history;
     history.m_start = std::move(start);
-    history.m_steps = std::move(steps);
+    for (auto& step : steps) {
+        history.Push(std::move(step));
+    }
+    history.m_cursor = std::clamp(cursor, 0, history.StepCount());
+    history.RecountTotals();
+    return history;
+}
+
+GameHistory GameHistory::FromKept(std::vector<std::uint8_t> start,
+                                  std::shared_ptr<const KeptHistoryBytes> kept,
+                                  std::vector<KeptStep> steps, int cursor) {
+    GameHistory history;
+    history.m_start = std::move(start);
+    history.m_kept = std::move(kept);
+    for (auto& step : steps) {
+        auto& head = history.m_steps.emplace_back();
+        head.kind = step.kind;
+        head.season = std::move(step.season);
+        head.advancedTo = std::move(step.advancedTo);
+        history.m_held.push_back({BytesOf(step), std::move(step), true});
+    }
     history.m_cursor = std::clamp(cursor, 0, history.StepCount());
     history.RecountTotals();
     return history;
@@ -86,9 +183,9 @@ void GameHistory::RecountTotals() {
             last = &step.season;
         }
     }
-    m_byteSize = std::accumulate(
-        m_steps.begin(), m_steps.end(), BytesOf(m_start),
-        [](std::size_t sum, const HistoryStep& step) { return sum + BytesOf(step); });
+    m_byteSize =
+        std::accumulate(m_held.begin(), m_held.end(), BytesOf(m_start),
+                        [](std::size_t sum, const Held& held) { return sum + held.byteSize; });
 }
 
 void GameHistory::DropOldestSeasons() {
@@ -99,13 +196,14 @@ void GameHistory::DropOldestSeasons() {
             std::find_if(m_steps.begin(), m_steps.end() - 1,
                          [&oldest](const HistoryStep& s) { return s.season != oldest; });
         const auto count = std::max(end - m_steps.begin(), std::ptrdiff_t{1});
-        const auto dropped = m_steps.begin() + count;
-        m_byteSize = std::accumulate(
-            m_steps.begin(), dropped, m_byteSize - BytesOf(m_start),
-            [](std::size_t sum, const HistoryStep& step) { return sum - BytesOf(step); });
-        m_start = std::move((dropped - 1)->position);
+        const auto dropped = m_held.begin() + count;
+        m_byteSize =
+            std::accumulate(m_held.begin(), dropped, m_byteSize - BytesOf(m_start),
+                            [](std::size_t sum, const Held& held) { return sum - held.byteSize; });
+        m_start = PositionAt(static_cast<int>(count));
         m_byteSize += BytesOf(m_start);
-        m_steps.erase(m_steps.begin(), dropped);
+        m_steps.erase(m_steps.begin(), m_steps.begin() + count);
+        m_held.erase(m_held.begin(), dropped);
         if (m_steps.front().season != oldest) {
             --m_seasonCount;
         }

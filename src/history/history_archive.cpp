@@ -31,11 +31,6 @@ std::size_t RoomFor(const std::vector<std::uint8_t>& position) {
     return position.size() + 4;
 }
 
-// A step's details are written beside its lines, all of them or none.
-bool HasDetails(const HistoryStep& step) {
-    return !step.details.empty() && step.details.size() == step.orders.size();
-}
-
 std::size_t RoomFor(const HistoryStep& step) {
     // Each order's count of fields and up to four fields of a byte or none.
     constexpr std::size_t kDetailsRoom = 4 + 4 * 9;
@@ -56,14 +51,27 @@ bool IsKnownKind(int32 kind) {
            kind <= static_cast<int32>(StepKind::Edit);
 }
 
-void WriteDetails(ArchiveWriter& out, const HistoryStep& step) {
-    if (!HasDetails(step)) {
-        out.Int(0);
-        return;
+// None, or one for each order line.
+void WriteDetails(ArchiveWriter& out, std::span<const OrderDetails> details) {
+    out.Int(static_cast<int32>(details.size()));
+    for (const auto& each : details) {
+        WriteOrderFields(out, FieldsOfDetails(each));
     }
-    out.Int(static_cast<int32>(step.details.size()));
-    for (const auto& details : step.details) {
-        WriteOrderFields(out, FieldsOfDetails(details));
+}
+
+void WriteStep(ArchiveWriter& out, const HistoryStep& step, bool withDetails) {
+    out.Int(static_cast<int32>(step.kind));
+    out.String(step.season);
+    out.String(step.what);
+    WritePositionBytes(out, step.position);
+    out.String(step.advancedTo);
+    out.Int(static_cast<int32>(step.orders.size()));
+    for (const auto& line : step.orders) {
+        out.String(line);
+    }
+    out.String(step.report);
+    if (withDetails) {
+        WriteDetails(out, HasDetails(step) ? std::span(step.details) : std::span<OrderDetails>{});
     }
 }
 
@@ -148,40 +156,193 @@ std::optional<GameHistory> ReadHistory(ArchiveReader& in, std::size_t size,
     return GameHistory::FromParts(std::move(*start), std::move(steps), cursor);
 }
 
+// A position of the second and later versions: its length, then its bytes.
+std::optional<std::span<const std::uint8_t>> RawPosition(ArchiveReader& in) {
+    const auto length = in.Int();
+    return in.Raw(static_cast<std::size_t>(std::max(length, 0)));
+}
+
+std::optional<std::vector<std::uint8_t>> Copied(std::optional<std::span<const std::uint8_t>> raw) {
+    if (!raw) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(raw->begin(), raw->end());
+}
+
+// The same, which must be a position a game file could hold; `scratch` is a game of the map,
+// written over.
+std::optional<std::span<const std::uint8_t>> CheckedPosition(ArchiveReader& in,
+                                                             GameState& scratch) {
+    const auto raw = RawPosition(in);
+    if (!raw || !ReadPositionInto(*raw, scratch)) {
+        return std::nullopt;
+    }
+    return raw;
+}
+
+// A step checked as ReadStep reads it, without making its strings and lists.
+struct SkimmedStep {
+    KeptStep step;
+    bool asWritten = false;  // its bytes are those the writer gives for it
+};
+
+std::optional<SkimmedStep> SkimStep(ArchiveReader& in, std::span<const std::uint8_t> bytes,
+                                    GameState& scratch, bool withDetails) {
+    SkimmedStep skimmed;
+    auto& step = skimmed.step;
+    step.offset = in.Position();
+    const int32 kind = in.Int();
+    const auto season = in.SkipString();
+    const auto what = in.SkipString();
+    const auto position = CheckedPosition(in, scratch);
+    const auto advancedTo = in.SkipString();
+    const int32 orderCount = in.Int();
+    if (!in.Ok() || !position || !IsKnownKind(kind) || orderCount < 0 || orderCount > kMaxOrders) {
+        return std::nullopt;
+    }
+    bool asWritten = season.asWritten && what.asWritten && advancedTo.asWritten;
+    for (int32 i = 0; i < orderCount; ++i) {
+        asWritten = in.SkipString().asWritten && asWritten;
+    }
+    const auto report = in.SkipString();
+    if (!in.Ok()) {
+        return std::nullopt;
+    }
+    if (withDetails) {
+        const std::size_t detailsStart = in.Position();
+        const auto details = ReadDetails(in, static_cast<std::size_t>(orderCount));
+        if (!details) {
+            return std::nullopt;
+        }
+        // Details that read the same may be written otherwise; only the writer's own go back as
+        // they lie.
+        ArchiveWriter again;
+        WriteDetails(again, *details);
+        asWritten = asWritten &&
+                    std::ranges::equal(again.View(),
+                                       bytes.subspan(detailsStart, in.Position() - detailsStart));
+        step.hasDetails = !details->empty();
+    }
+    step.kind = static_cast<StepKind>(kind);
+    step.season.assign(season.text.begin(), season.text.end());
+    step.advancedTo.assign(advancedTo.text.begin(), advancedTo.text.end());
+    step.length = in.Position() - step.offset;
+    step.positionOffset = static_cast<std::size_t>(position->data() - bytes.data());
+    step.positionLength = position->size();
+    step.textLength = what.text.size() + report.text.size();
+    step.orderCount = static_cast<std::size_t>(orderCount);
+    skimmed.asWritten = asWritten && report.asWritten;
+    return skimmed;
+}
+
+// A history of the second or a later version, its steps checked and kept as they lie.
+struct KeptReading {
+    bool damaged = false;
+    // Nothing, undamaged, when some step does not lie as the writer puts it: such a history is
+    // read whole and written anew.
+    std::optional<GameHistory> history;
+};
+
+// `storage`, in which the bytes lie, is moved into the history only when it keeps them.
+KeptReading KeepHistory(std::vector<std::uint8_t>& storage, std::span<const std::uint8_t> bytes,
+                        const GameState& game, bool withDetails) {
+    constexpr KeptReading kDamaged{true, std::nullopt};
+    ArchiveReader in(bytes);
+    in.Int();  // the version and the map's stamp, which the caller checked
+    in.Int();
+    GameState scratch = game;
+    const int32 cursor = in.Int();
+    const auto start = CheckedPosition(in, scratch);
+    const int32 stepCount = in.Int();
+    if (!in.Ok() || !start || stepCount < 1 ||
+        static_cast<std::size_t>(stepCount) > (bytes.size() - in.Position()) / kSmallestStep ||
+        cursor < 0 || cursor > stepCount) {
+        return kDamaged;
+    }
+    std::vector<KeptStep> steps;
+    steps.reserve(static_cast<std::size_t>(stepCount));
+    bool asWritten = true;
+    for (int32 i = 0; i < stepCount; ++i) {
+        auto skimmed = SkimStep(in, bytes, scratch, withDetails);
+        if (!skimmed) {
+            return kDamaged;
+        }
+        asWritten = asWritten && skimmed->asWritten;
+        steps.push_back(std::move(skimmed->step));
+    }
+    if (in.Position() != bytes.size()) {
+        return kDamaged;
+    }
+    if (!asWritten) {
+        return {};
+    }
+    std::vector<std::uint8_t> startPosition(start->begin(), start->end());
+    auto kept = std::make_shared<KeptHistoryBytes>(
+        KeptHistoryBytes{std::move(storage), bytes, withDetails});
+    return {false, GameHistory::FromKept(std::move(startPosition), std::move(kept),
+                                         std::move(steps), cursor)};
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game) {
-    // Room for the whole history at once: growing by doubling would copy it over and again.
-    const auto& steps = history.Steps();
-    ArchiveWriter out(std::accumulate(
-        steps.begin(), steps.end(), 20 + RoomFor(history.Start()),
-        [](std::size_t sum, const HistoryStep& step) { return sum + RoomFor(step); }));
-    const bool withDetails = std::ranges::any_of(steps, HasDetails);
-    out.Int(withDetails ? kDetailsVersion : kHistoryVersion);
-    out.Int(static_cast<int32>(MapStamp(game)));
-    out.Int(history.Cursor());
-    WritePositionBytes(out, history.Start());
-    out.Int(history.StepCount());
-    for (const auto& step : steps) {
-        out.Int(static_cast<int32>(step.kind));
-        out.String(step.season);
-        out.String(step.what);
-        WritePositionBytes(out, step.position);
-        out.String(step.advancedTo);
-        out.Int(static_cast<int32>(step.orders.size()));
-        for (const auto& line : step.orders) {
-            out.String(line);
-        }
-        out.String(step.report);
-        if (withDetails) {
-            WriteDetails(out, step);
-        }
+HistoryPieces EncodeHistoryPieces(const GameHistory& history, const GameState& game) {
+    const int count = history.StepCount();
+    bool withDetails = false;
+    for (int n = 1; n <= count && !withDetails; ++n) {
+        withDetails = history.HasDetails(n);
     }
-    return std::move(out).Bytes();
+    HistoryPieces pieces;
+    ArchiveWriter head(20 + RoomFor(history.Start()));
+    head.Int(withDetails ? kDetailsVersion : kHistoryVersion);
+    head.Int(static_cast<int32>(MapStamp(game)));
+    head.Int(history.Cursor());
+    WritePositionBytes(head, history.Start());
+    head.Int(count);
+    pieces.head = std::move(head).Bytes();
+    // The steps read from the file and left as they were come first: only the last step
+    // changes, and steps are added after it.
+    int n = 1;
+    for (; n <= count; ++n) {
+        const auto kept = history.KeptBytes(n, withDetails);
+        if (!kept ||
+            (!pieces.kept.empty() && pieces.kept.data() + pieces.kept.size() != kept->data())) {
+            break;
+        }
+        pieces.kept = {pieces.kept.empty() ? kept->data() : pieces.kept.data(),
+                       pieces.kept.size() + kept->size()};
+    }
+    std::size_t room = 0;
+    for (int k = n; k <= count; ++k) {
+        room += RoomFor(history.Step(k));
+    }
+    ArchiveWriter rest(room);
+    for (; n <= count; ++n) {
+        WriteStep(rest, history.Step(n), withDetails);
+    }
+    pieces.rest = std::move(rest).Bytes();
+    return pieces;
+}
+
+std::vector<std::uint8_t> EncodeHistory(const GameHistory& history, const GameState& game) {
+    const auto pieces = EncodeHistoryPieces(history, game);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(pieces.head.size() + pieces.kept.size() + pieces.rest.size());
+    for (const auto piece : pieces.Section().pieces) {
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+    }
+    return bytes;
 }
 
 std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
                                          const GameState& game) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    const std::span<const std::uint8_t> inCopy(copy);
+    return DecodeHistoryBytes(std::move(copy), inCopy, game);
+}
+
+std::optional<GameHistory> DecodeHistoryBytes(std::vector<std::uint8_t> storage,
+                                              std::span<const std::uint8_t> bytes,
+                                              const GameState& game) {
     ArchiveReader in(bytes);
     const int32 version = in.Int();
     const auto stamp = MapStamp(game);
@@ -194,19 +355,22 @@ std::optional<GameHistory> DecodeHistory(std::span<const std::uint8_t> bytes,
         static_cast<std::uint32_t>(in.Int()) != stamp) {
         return std::nullopt;
     }
-    // Each position checked over one game of the map, written over and over.
+    const bool withDetails = version == kDetailsVersion;
+    auto kept = KeepHistory(storage, bytes, game, withDetails);
+    if (kept.damaged || kept.history) {
+        return std::move(kept.history);
+    }
     GameState scratch = game;
     return ReadHistory(
         in, bytes.size(),
-        [&scratch](ArchiveReader& from) -> std::optional<std::vector<std::uint8_t>> {
-            const auto length = from.Int();
-            const auto raw = from.Raw(static_cast<std::size_t>(std::max(length, 0)));
-            if (!raw || !ReadPositionInto(*raw, scratch)) {
-                return std::nullopt;
-            }
-            return std::vector<std::uint8_t>(raw->begin(), raw->end());
-        },
-        version == kDetailsVersion);
+        [&scratch](ArchiveReader& from) { return Copied(CheckedPosition(from, scratch)); },
+        withDetails);
+}
+
+std::optional<HistoryStep> ReadKeptStep(std::span<const std::uint8_t> bytes, bool withDetails) {
+    ArchiveReader in(bytes);
+    auto readPosition = [](ArchiveReader& from) { return Copied(RawPosition(from)); };
+    return ReadStep(in, readPosition, withDetails);
 }
 
 }  // namespace envoy

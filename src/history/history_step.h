@@ -27,6 +27,11 @@ struct HistoryStep {
     bool operator==(const HistoryStep&) const = default;
 };
 
+// A step's details are kept beside its lines, all of them or none.
+inline bool HasDetails(const HistoryStep& step) {
+    return !step.details.empty() && step.details.size() == step.orders.size();
+}
+
 // What an adjudication adds to its step.
 struct AdjudicationRecord {
     std::vector<std::string> orders;    // as entered, before the holds the adjudication adds
