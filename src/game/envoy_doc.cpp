@@ -136,17 +136,19 @@ std::optional<HistoryPieces> CEnvoyDoc::PrepareExtensions() {
     WriteRetreatArrivals(m_extensions, m_retreatArrivals);
     WriteLandHolders(m_extensions, m_landHolders);
     WriteEnteredOrders(m_extensions, m_enteredOrders, *this);
-    m_extensions.SetOrRemove(kFailuresTag, HasFailures(m_history),
-                             [this] { return EncodeFailures(m_history); });
+    // The history's place in the block, taken before the reasons' so that a new block holds
+    // them in the order files have always had; its bytes go in as the block is written, the
+    // steps read from the file straight from where they are kept.
     if (m_history.Empty()) {
         m_extensions.Remove(kHistoryTag);
-        return std::nullopt;
-    }
-    // The history's place in the block; its bytes go in as the block is written, the steps
-    // read from the file straight from where they are kept. Encoded only here: a long history
-    // takes milliseconds to write, too long for every step.
-    if (m_extensions.Find(kHistoryTag) == nullptr) {
+    } else if (m_extensions.Find(kHistoryTag) == nullptr) {
         m_extensions.Set(kHistoryTag, {});
+    }
+    m_extensions.SetOrRemove(kFailuresTag, HasFailures(m_history),
+                             [this] { return EncodeFailures(m_history); });
+    // Encoded only here: a long history takes milliseconds to write, too long for every step.
+    if (m_history.Empty()) {
+        return std::nullopt;
     }
     return EncodeHistoryPieces(m_history, *this);
 }
