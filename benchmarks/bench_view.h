@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
 
 namespace envoy::bench {
 

@@ -10,10 +10,10 @@
 
 #include "bench_view.h"
 #include "full_season.h"
-#include "map/power_summary.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/overlay_painter.h"
-#include "map/qt/territory_colours.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/overlay_painter.h"
+#include "map_qt/territory_colours.h"
+#include "play/power_summary.h"
 
 namespace envoy::bench {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy::bench {
 

@@ -1,44 +1,28 @@
-# The layers of the program, bottom up. Each is a library of the sources of its folders, less the
-# files another layer names, plus the files of other folders it names itself; each links only the
-# layers below it. The include test reads the same assignment (envoy_layers.txt in the build
-# folder), so that no source includes a header of a layer above its own.
+# The layers of the program, bottom up. Each is a library of the sources of its folders and links
+# only the layers below it. The include test reads the same assignment (envoy_layers.txt in the
+# build folder), so that no source includes a header of a layer above its own.
 set(ENVOY_LAYERS envoy_model envoy_rules envoy_play envoy_qt envoy_programs)
 
 # Types, records, game state, game file, extension block, the order type, the history and its
 # file section, the map's tables and geometry.
 set(ENVOY_LAYER_envoy_model_DIRS game map history)
-set(ENVOY_LAYER_envoy_model_FILES phases/coast_of.h)
 # The classic passes and the standard resolver behind one interface, with what the rules accept
 # as answers.
 set(ENVOY_LAYER_envoy_rules_DIRS adjudication adjudication/standard rules)
-set(ENVOY_LAYER_envoy_rules_FILES)
 # The view and the document, entry, phases, the position editor, the overlay, the history's
 # commands, the operations of play as values (play), recovery.
 set(ENVOY_LAYER_envoy_play_DIRS entry phases play recovery)
-set(ENVOY_LAYER_envoy_play_FILES
-    game/envoy_doc.h game/envoy_doc.cpp game/envoy_view.h game/envoy_view.cpp
-    game/guarded_save.h game/guarded_save.cpp
-    map/order_overlay.h map/order_overlay.cpp map/power_summary.h map/power_summary.cpp
-    map/view_geometry.cpp history/view_history.cpp
-    adjudication/adjudicate.cpp adjudication/results_report.cpp)
 # The window layer (the only code that uses Qt).
-set(ENVOY_LAYER_envoy_qt_DIRS app map/qt map/qt/art)
-set(ENVOY_LAYER_envoy_qt_FILES)
+set(ENVOY_LAYER_envoy_qt_DIRS app map_qt map_qt/art)
 set(ENVOY_LAYER_envoy_programs_DIRS apps/envoy apps/envoy-adjudicate apps/envoy-render)
-set(ENVOY_LAYER_envoy_programs_FILES)
 
 # ENVOY_LAYER_<layer>_SOURCES: the layer's files, relative to src/.
-set(named_elsewhere "")
-foreach(layer ${ENVOY_LAYERS})
-  list(APPEND named_elsewhere ${ENVOY_LAYER_${layer}_FILES})
-endforeach()
 set(layer_lines "")
 foreach(layer ${ENVOY_LAYERS})
-  set(sources ${ENVOY_LAYER_${layer}_FILES})
+  set(sources "")
   foreach(dir ${ENVOY_LAYER_${layer}_DIRS})
     file(GLOB dir_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src
          ${CMAKE_SOURCE_DIR}/src/${dir}/*.h ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(REMOVE_ITEM dir_files ${named_elsewhere})
     list(APPEND sources ${dir_files})
   endforeach()
   list(SORT sources)

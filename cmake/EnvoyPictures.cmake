@@ -1,6 +1,6 @@
 # The pictures of the map display (map, unit icons, Build Bar buttons) are rendered by the build
 # from their sources and embedded in the window layer as resources under ":/envoy/".
-file(GLOB ENVOY_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/map/qt/art/*.cpp)
+file(GLOB ENVOY_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/map_qt/art/*.cpp)
 add_library(envoy_map_art STATIC ${ENVOY_ART_SOURCES})
 target_include_directories(envoy_map_art PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(envoy_map_art PUBLIC envoy_model Qt6::Gui)

@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 
 file(GLOB ENVOY_QT_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
-     ${CMAKE_SOURCE_DIR}/src/*/qt/*.cpp ${CMAKE_SOURCE_DIR}/src/*/qt/*.h)
+     ${CMAKE_SOURCE_DIR}/src/map_qt/*.cpp ${CMAKE_SOURCE_DIR}/src/map_qt/*.h)
 add_library(envoy_qt STATIC ${ENVOY_QT_SOURCES})
 set_target_properties(envoy_qt PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(envoy_qt PUBLIC ${CMAKE_SOURCE_DIR}/src)

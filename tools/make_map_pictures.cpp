@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "game/start_position_source.h"
-#include "map/qt/art/map_art.h"
-#include "map/qt/art/map_pixels.h"
-#include "map/qt/art/province_runs.h"
+#include "map_qt/art/map_art.h"
+#include "map_qt/art/map_pixels.h"
+#include "map_qt/art/province_runs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
-#include "map/qt/art/icon_svg.h"
+#include "map_qt/art/icon_svg.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

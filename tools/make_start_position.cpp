@@ -2,9 +2,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/envoy_doc.h"
 #include "game/game_file.h"
 #include "game/start_position_source.h"
+#include "play/envoy_doc.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

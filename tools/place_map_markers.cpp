@@ -13,7 +13,7 @@
 #include "game/start_position_source.h"
 #include "map/label_placement.h"
 #include "map/marker_placement.h"
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "app/dock_room.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 

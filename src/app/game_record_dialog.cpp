@@ -12,11 +12,11 @@
 
 #include "app/dock_room.h"
 #include "app/qt_text.h"
-#include "game/envoy_view.h"
 #include "game/game_file.h"
 #include "game/position.h"
 #include "history/history_record.h"
 #include "history/step_description.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

@@ -21,9 +21,9 @@
 #include "app/qt_text.h"
 #include "app/window_layout.h"
 #include "game/command_ids.h"
-#include "map/order_overlay.h"
 #include "map/printed_labels.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
+#include "play/order_overlay.h"
 
 namespace envoy::qt {
 namespace {

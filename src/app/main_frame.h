@@ -15,9 +15,9 @@
 #include "app/file_dialogs.h"
 #include "app/recent_files.h"
 #include "app/rules_menu.h"
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
-#include "map/order_overlay.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
+#include "play/order_overlay.h"
 #include "recovery/recovery_keeper.h"
 
 class QLabel;

@@ -11,8 +11,8 @@
 #include "app/file_dialogs.h"
 #include "app/qt_platform.h"
 #include "app/qt_text.h"
-#include "game/guarded_save.h"
 #include "game/left_out.h"
+#include "play/guarded_save.h"
 
 namespace envoy::qt {
 namespace {

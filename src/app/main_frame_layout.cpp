@@ -13,7 +13,7 @@
 #include "app/powers_panel.h"
 #include "app/window_layout.h"
 #include "game/command_ids.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
 
 namespace envoy::qt {
 

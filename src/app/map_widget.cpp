@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "app/app_images.h"
-#include "game/envoy_view.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/overlay_painter.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/overlay_painter.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "map/qt/scaled_pictures.h"
-#include "map/qt/territory_colours.h"
-#include "map/qt/visible_map.h"
 #include "map/zoom_steps.h"
+#include "map_qt/scaled_pictures.h"
+#include "map_qt/territory_colours.h"
+#include "map_qt/visible_map.h"
 
 namespace envoy {
 class CEnvoyView;

@@ -10,7 +10,7 @@
 
 #include "app/qt_text.h"
 #include "app/window_placement.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

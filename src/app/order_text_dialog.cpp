@@ -12,8 +12,8 @@
 
 #include "app/qt_text.h"
 #include "entry/order_text.h"
-#include "game/envoy_view.h"
 #include "game/rule_set.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

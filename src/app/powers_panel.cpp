@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 
 #include "app/qt_text.h"
-#include "game/envoy_view.h"
-#include "map/qt/territory_colours.h"
+#include "map_qt/territory_colours.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

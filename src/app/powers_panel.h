@@ -7,7 +7,7 @@
 #include <QDockWidget>
 #include <vector>
 
-#include "map/power_summary.h"
+#include "play/power_summary.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

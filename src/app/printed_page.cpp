@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "app/qt_text.h"
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
 #include "game/rule_set.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/overlay_painter.h"
-#include "map/qt/territory_colours.h"
-#include "map/qt/visible_map.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/overlay_painter.h"
+#include "map_qt/territory_colours.h"
+#include "map_qt/visible_map.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
 
 namespace envoy {
 class CEnvoyDoc;

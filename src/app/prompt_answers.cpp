@@ -5,8 +5,8 @@
 
 #include "app/map_widget.h"
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
-#include "map/qt/overlay_painter.h"
+#include "map_qt/overlay_painter.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <span>
 
-#include "map/order_overlay.h"
+#include "play/order_overlay.h"
 
 namespace envoy {
 class CEnvoyView;

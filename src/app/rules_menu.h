@@ -5,8 +5,8 @@
 #include <QObject>
 #include <functional>
 
-#include "game/envoy_doc.h"
 #include "game/rule_set.h"
+#include "play/envoy_doc.h"
 
 class QAction;
 class QMenu;

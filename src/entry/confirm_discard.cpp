@@ -1,6 +1,6 @@
 // The one question asked before the orders being entered are thrown away. They are not part of
 // the document until adjudicated, so no save question covers them on its own.
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 

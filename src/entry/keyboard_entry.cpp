@@ -7,7 +7,7 @@
 
 #include "entry/entry_command_run.h"
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

@@ -1,7 +1,7 @@
 // What a click on the map adds to the entry line, in each entry mode.
 #include "entry/entry_command_run.h"
 #include "entry/entry_text.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 

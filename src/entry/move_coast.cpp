@@ -1,7 +1,7 @@
 // The coast of a fleet's move given by clicks, asked when the move is entered.
-#include "game/envoy_view.h"
 #include "game/fleet_coasts.h"
 #include "game/order_line.h"
+#include "play/envoy_view.h"
 #include "rules/rules.h"
 
 namespace envoy {

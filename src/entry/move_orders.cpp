@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/envoy_view.h"
 #include "game/order_line.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/envoy_view.h"
 #include "game/order_line.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "phases/coast_of.h"
+#include "map/coast_of.h"
 
 namespace envoy {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
 #include "game/rule_set.h"
-#include "phases/prompts.h"
 #include "phases/simultaneous_retreats.h"
+#include "play/envoy_view.h"
+#include "play/prompts.h"
 #include "rules/rules.h"
 
 namespace envoy {

@@ -2,10 +2,10 @@
 #include <array>
 #include <initializer_list>
 
-#include "game/envoy_view.h"
 #include "game/fleet_coasts.h"
 #include "game/order_line.h"
-#include "phases/coast_of.h"
+#include "map/coast_of.h"
+#include "play/envoy_view.h"
 #include "rules/rules.h"
 
 namespace envoy {

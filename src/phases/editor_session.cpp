@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
-#include "phases/prompts.h"
+#include "play/envoy_view.h"
+#include "play/prompts.h"
 
 namespace envoy {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "entry/entry_text.h"
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
 #include "phases/editor_session.h"
-#include "phases/prompts.h"
+#include "play/envoy_view.h"
 #include "play/play_check.h"
+#include "play/prompts.h"
 
 namespace envoy {
 namespace {

@@ -1,7 +1,7 @@
 // The situation report, the help text and where to find the rules.
 #include <fstream>
 
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

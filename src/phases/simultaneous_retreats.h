@@ -5,7 +5,7 @@
 // arrivals carry what has happened where (kept with a saved game, cleared once the last retreat
 // is answered).
 
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy::simultaneous_retreats {
 

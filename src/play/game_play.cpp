@@ -1,7 +1,7 @@
 #include "play/game_play.h"
 
-#include "game/envoy_view.h"
-#include "game/guarded_save.h"
+#include "play/envoy_view.h"
+#include "play/guarded_save.h"
 #include "play/play_check.h"
 
 namespace envoy {

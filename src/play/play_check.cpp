@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "game/consistency.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

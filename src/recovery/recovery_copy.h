@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/envoy_doc.h"
 #include "game/file_io.h"
+#include "play/envoy_doc.h"
 
 namespace envoy {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/envoy_doc.h"
 #include "game/file_io.h"
+#include "play/envoy_doc.h"
 
 namespace envoy {
 

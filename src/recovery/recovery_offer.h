@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/envoy_doc.h"
 #include "game/platform.h"
+#include "play/envoy_doc.h"
 #include "recovery/recovery_copy.h"
 #include "recovery/recovery_keeper.h"
 

@@ -12,7 +12,7 @@
 #include "fakes/random_play.h"
 #include "game/game_file.h"
 #include "game/rule_set.h"
-#include "phases/coast_of.h"
+#include "map/coast_of.h"
 #include "phases_fixture.h"
 
 namespace envoy {

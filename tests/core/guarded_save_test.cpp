@@ -10,7 +10,7 @@
 
 #include "fakes/fixtures.h"
 #include "game/game_file.h"
-#include "game/guarded_save.h"
+#include "play/guarded_save.h"
 
 namespace envoy {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "game/rule_set.h"
-#include "map/order_overlay.h"
 #include "phases_fixture.h"
+#include "play/order_overlay.h"
 
 namespace envoy {
 namespace {

@@ -9,8 +9,8 @@
 #include "fakes/fixtures.h"
 #include "game/rule_set.h"
 #include "history/history_record.h"
-#include "map/power_summary.h"
-#include "phases/coast_of.h"
+#include "map/coast_of.h"
+#include "play/power_summary.h"
 
 namespace envoy {
 namespace {

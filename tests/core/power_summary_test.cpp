@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/year_fixture.h"
-#include "map/power_summary.h"
+#include "play/power_summary.h"
 
 namespace envoy {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/command_ids.h"
 #include "game/rule_set.h"
-#include "map/order_overlay.h"
 #include "phases_fixture.h"
+#include "play/order_overlay.h"
 #include "rules/prompt_choices.h"
 
 namespace envoy {

@@ -6,7 +6,7 @@
 #include "adjudication_fixture.h"
 #include "entry/order_text.h"
 #include "game/rule_set.h"
-#include "phases/coast_of.h"
+#include "map/coast_of.h"
 
 namespace envoy::testing {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "fakes/fake_platform.h"
 #include "game/consistency.h"
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
 #include "game/order_line.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
 
 namespace envoy::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/entry_mode.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 #include "play/game_play.h"
 
 namespace envoy::testing {

@@ -12,10 +12,10 @@
 #include "fakes/fake_platform.h"
 #include "fakes/fixtures.h"
 #include "game/command_ids.h"
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
 #include "game/game_file.h"
 #include "game/position.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
 
 namespace envoy::testing {
 

@@ -11,8 +11,8 @@
 
 #include "game/command_ids.h"
 #include "game/entry_mode.h"
-#include "game/envoy_view.h"
 #include "game/rule_set.h"
+#include "play/envoy_view.h"
 #include "rules/rules.h"
 
 namespace envoy::testing {

@@ -10,7 +10,7 @@
 #include "app/game_record_dialog.h"
 #include "game/command_ids.h"
 #include "game/game_file.h"
-#include "game/guarded_save.h"
+#include "play/guarded_save.h"
 #include "qt_support.h"
 
 namespace envoy::testing {

@@ -7,7 +7,7 @@
 #include "fakes/fixtures.h"
 #include "map/label_placement.h"
 #include "map/map_tables.h"
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 namespace envoy::testing {
 

@@ -7,9 +7,9 @@
 
 #include "fakes/fixtures.h"
 #include "game/start_position_source.h"
-#include "map/qt/art/map_art.h"
-#include "map/qt/art/map_pixels.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/art/map_art.h"
+#include "map_qt/art/map_pixels.h"
+#include "map_qt/map_painter.h"
 
 using envoy::kMapHeight;
 using envoy::kMapWidth;

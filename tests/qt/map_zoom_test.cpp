@@ -8,8 +8,8 @@
 #include <set>
 
 #include "app/map_widget.h"
-#include "map/qt/scaled_pictures.h"
 #include "map/zoom_steps.h"
+#include "map_qt/scaled_pictures.h"
 #include "qt_support.h"
 
 namespace envoy::testing {

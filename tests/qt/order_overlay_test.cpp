@@ -8,9 +8,9 @@
 
 #include "app/map_widget.h"
 #include "fakes/fixtures.h"
-#include "map/order_overlay.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/overlay_painter.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/overlay_painter.h"
+#include "play/order_overlay.h"
 
 using envoy::kMapHeight;
 using envoy::kMapWidth;

@@ -6,8 +6,8 @@
 #include "app/printed_page.h"
 #include "game/command_ids.h"
 #include "game/land_holders.h"
-#include "map/qt/territory_colours.h"
-#include "map/qt/visible_map.h"
+#include "map_qt/territory_colours.h"
+#include "map_qt/visible_map.h"
 #include "qt_support.h"
 
 namespace envoy::testing {

@@ -8,7 +8,7 @@
 #include "app/about_dialog.h"
 #include "app/app_images.h"
 #include "app/envoy_app.h"
-#include "map/qt/art/icon_svg.h"
+#include "map_qt/art/icon_svg.h"
 #include "qt_support.h"
 
 namespace envoy::testing {

@@ -29,8 +29,8 @@
 #include "app/map_widget.h"
 #include "app/situation_dialog.h"
 #include "game/data_files.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/territory_colours.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/territory_colours.h"
 
 namespace envoy::testing {
 

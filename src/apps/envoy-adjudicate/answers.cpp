@@ -5,8 +5,8 @@
 
 #include "game/players_notation.h"
 #include "order_lines.h"
-#include "phases/prompts.h"
 #include "play/game_play.h"
+#include "play/prompts.h"
 #include "quoting.h"
 
 namespace envoy::batch {

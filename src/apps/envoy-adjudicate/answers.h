@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "batch_platform.h"
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 namespace envoy::batch {
 

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/envoy_doc.h"
-#include "game/envoy_view.h"
 #include "game/file_io.h"
 #include "game/game_file.h"
-#include "map/qt/map_painter.h"
-#include "map/qt/territory_colours.h"
+#include "map_qt/map_painter.h"
+#include "map_qt/territory_colours.h"
+#include "play/envoy_doc.h"
+#include "play/envoy_view.h"
 
 namespace {
 

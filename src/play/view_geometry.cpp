@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "game/envoy_view.h"
 #include "map/map_tables.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/envoy_view.h"
 #include "game/order_failure.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

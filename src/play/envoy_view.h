@@ -1,10 +1,12 @@
 #pragma once
 // The view: the working copy of the game and the entry state, and the hub that every click and
 // game command reaches. Its operations are defined beside the subsystem they belong to:
-//   game/envoy_view.cpp        taking a game over, storing it back, finishing a built game
-//   map/view_geometry.cpp      map geometry and hit testing
+//   play/envoy_view.cpp        taking a game over, storing it back, finishing a built game
+//   play/view_geometry.cpp     map geometry and hit testing
+//   play/view_history.cpp      the game's history
+//   play/adjudicate.cpp,
+//   play/results_report.cpp    adjudication and the results report
 //   entry/*.cpp                clicks, commands and their state, movement orders, moves list
-//   adjudication/*.cpp         adjudication and the results report
 //   phases/*.cpp               phase driver, retreats/builds/disbands, coasts, editor, reports
 
 #include <array>
@@ -13,7 +15,6 @@
 
 #include "game/entry_mode.h"
 #include "game/entry_state.h"
-#include "game/envoy_doc.h"
 #include "game/game_state.h"
 #include "game/order_table.h"
 #include "game/platform.h"
@@ -21,6 +22,7 @@
 #include "game/season_outcome.h"
 #include "history/history_step.h"
 #include "map/province_regions.h"
+#include "play/envoy_doc.h"
 #include "play/game_play.h"
 
 namespace envoy {
@@ -94,7 +96,7 @@ public:
     // states, Build Bar buttons included); framework commands are the window layer's.
     CommandState UpdateCommand(int id) const;
 
-    // --- The game's history (history/view_history.cpp) ---
+    // --- The game's history (play/view_history.cpp) ---
     // Shows position 0..StepCount() of the history through the transfer that Open uses, the
     // orders of an adjudication that follows it entered again. False when it did not move.
     bool GoToHistoryPosition(int position);

@@ -1,4 +1,4 @@
-#include "map/qt/territory_colours.h"
+#include "map_qt/territory_colours.h"
 
 #include <QFile>
 #include <QSize>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/land_holders.h"
-#include "map/qt/art/province_runs.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/art/province_runs.h"
+#include "map_qt/map_painter.h"
 
 namespace envoy::qt {
 

@@ -1,4 +1,4 @@
-#include "map/qt/overlay_painter.h"
+#include "map_qt/overlay_painter.h"
 
 #include <QFont>
 #include <QFontMetrics>

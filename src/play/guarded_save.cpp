@@ -1,4 +1,4 @@
-#include "game/guarded_save.h"
+#include "play/guarded_save.h"
 
 #include <system_error>
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <array>
 
-#include "game/envoy_view.h"
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
+#include "play/envoy_view.h"
 
 namespace envoy::qt {
 

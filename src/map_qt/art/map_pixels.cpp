@@ -1,4 +1,4 @@
-#include "map/qt/art/map_pixels.h"
+#include "map_qt/art/map_pixels.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "map/order_overlay.h"
+#include "play/order_overlay.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
 #include "game/order_line.h"
 #include "game/rule_set.h"
-#include "phases/prompts.h"
+#include "play/envoy_view.h"
+#include "play/prompts.h"
 #include "rules/rules.h"
 
 namespace envoy {

@@ -1,10 +1,10 @@
-#include "game/envoy_view.h"
+#include "play/envoy_view.h"
 
 #include <algorithm>
 
 #include "game/command_ids.h"
 #include "game/order_line.h"
-#include "map/order_overlay.h"
+#include "play/order_overlay.h"
 
 namespace envoy {
 namespace {

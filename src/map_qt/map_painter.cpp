@@ -1,9 +1,9 @@
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
 
 #include <QResource>
 #include <QString>
 
-#include "map/qt/art/map_pixels.h"
+#include "map_qt/art/map_pixels.h"
 
 // The pictures are compiled into the window layer; a static library needs its resources
 // registered by name, outside any namespace.

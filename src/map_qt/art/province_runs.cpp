@@ -1,4 +1,4 @@
-#include "map/qt/art/province_runs.h"
+#include "map_qt/art/province_runs.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "game/game_state.h"
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 namespace envoy::qt {
 

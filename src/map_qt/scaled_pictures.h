@@ -3,7 +3,7 @@
 // pixel, the zoom times the screen's device-pixel ratio. The map picture itself is drawn from
 // its shapes (visible_map.h) at any density but one.
 
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
 
 namespace envoy::qt {
 

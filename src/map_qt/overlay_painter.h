@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <span>
 
-#include "map/order_overlay.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
+#include "play/order_overlay.h"
 
 namespace envoy::qt {
 

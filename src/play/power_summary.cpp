@@ -1,11 +1,11 @@
-#include "map/power_summary.h"
+#include "play/power_summary.h"
 
 #include <algorithm>
 
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
 #include "game/order_line.h"
 #include "game/players_notation.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/command_ids.h"
-#include "game/envoy_view.h"
 #include "game/game_file.h"
 #include "game/position.h"
 #include "history/step_description.h"
+#include "play/envoy_view.h"
 
 namespace envoy {
 namespace {

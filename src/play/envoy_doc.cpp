@@ -1,4 +1,4 @@
-#include "game/envoy_doc.h"
+#include "play/envoy_doc.h"
 
 #include <algorithm>
 #include <system_error>

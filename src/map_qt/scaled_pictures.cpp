@@ -1,8 +1,8 @@
-#include "map/qt/scaled_pictures.h"
+#include "map_qt/scaled_pictures.h"
 
 #include <QtMath>
 
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 namespace envoy::qt {
 namespace {

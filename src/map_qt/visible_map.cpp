@@ -1,4 +1,4 @@
-#include "map/qt/visible_map.h"
+#include "map_qt/visible_map.h"
 
 #include <QFile>
 #include <QRegion>
@@ -6,7 +6,7 @@
 
 #include "game/start_position_source.h"
 #include "map/map_tables.h"
-#include "map/qt/map_painter.h"
+#include "map_qt/map_painter.h"
 
 namespace envoy::qt {
 namespace {

@@ -3,10 +3,10 @@
 #include <span>
 #include <utility>
 
-#include "game/envoy_view.h"
 #include "game/order_failure.h"
 #include "game/rule_set.h"
-#include "map/order_overlay.h"
+#include "play/envoy_view.h"
+#include "play/order_overlay.h"
 #include "rules/rules.h"
 
 namespace envoy {

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <optional>
 
-#include "map/qt/art/map_art.h"
+#include "map_qt/art/map_art.h"
 
 namespace envoy::qt {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/envoy_doc.h"
 #include "game/file_io.h"
 #include "game/platform.h"
+#include "play/envoy_doc.h"
 
 namespace envoy {
 

@@ -1,4 +1,4 @@
-#include "map/qt/art/icon_svg.h"
+#include "map_qt/art/icon_svg.h"
 
 #include <QPainter>
 #include <QPolygonF>
