@@ -83,8 +83,8 @@ private:
         return province >= 1 && province <= kProvinceCount ? m_board.m_provinces[province].unitOwner
                                                            : 0;
     }
-    const std::string& AbbrevOf(int province) const {
-        static const std::string kNone;
+    const ProvinceNameText& AbbrevOf(int province) const {
+        static constexpr ProvinceNameText kNone;
         return province >= 1 && province <= kProvinceCount ? m_board.m_provinces[province].abbrev
                                                            : kNone;
     }

@@ -4,6 +4,7 @@
 // the command keys are not letters, so no sequence is ambiguous.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "entry/entry_command_run.h"
 #include "game/command_ids.h"
@@ -19,7 +20,7 @@ bool SameLetter(char a, char b) {
            std::tolower(static_cast<unsigned char>(b));
 }
 
-bool StartsWithIgnoringCase(const std::string& abbrev, const std::string& typed) {
+bool StartsWithIgnoringCase(std::string_view abbrev, std::string_view typed) {
     return abbrev.size() >= typed.size() &&
            std::equal(typed.begin(), typed.end(), abbrev.begin(), SameLetter);
 }

@@ -49,7 +49,7 @@ void CheckAgainstBoard(CheckedLine& checked, const CEnvoyView& view, RuleSet rul
                        std::array<bool, kProvinceCount + 1>& ordered) {
     const Order& order = checked.read.order;
     const auto& unit = view.m_provinces[order.province];
-    const std::string& name = unit.abbrev;
+    const auto& name = unit.abbrev;
     checked.verdict = LineVerdict::kRefused;
     if (checked.read.act != LineAct::kOrder) {
         checked.reason = "is " + std::string(ActName(checked.read.act)) +

@@ -20,7 +20,7 @@ void ArchiveWriter::Grow(std::size_t count) {
     m_buffer.resize(std::max(m_buffer.size() * 2, m_size + count));
 }
 
-void ArchiveWriter::LongString(const std::string& text) {
+void ArchiveWriter::LongString(std::string_view text) {
     const auto length = static_cast<std::uint32_t>(text.size());
     Byte(0xFF);
     if (length < 0xFFFE) {

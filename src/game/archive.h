@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
             at += 4;
         }
     }
-    void String(const std::string& text) {
+    void String(std::string_view text) {
         if (text.size() < 0xFF) {
             // Names and order lines: the length byte and the text in one piece of room.
             std::uint8_t* at = Room(1 + text.size());
@@ -81,7 +82,7 @@ private:
         return at;
     }
     void Grow(std::size_t count);
-    void LongString(const std::string& text);
+    void LongString(std::string_view text);
     std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(m_size); }
     void Byte(std::uint8_t b) { *Room(1) = b; }
     void U16(std::uint16_t v);

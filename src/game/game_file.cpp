@@ -37,19 +37,21 @@ struct Walker {
             }
         }
     }
+    // Text is a FixedText when loading and a const one when saving.
     template <class Text>
     void String(Text& text, std::size_t longest) {
         if constexpr (Archive::kIsLoading) {
-            text = ar.String();
-            if (text.size() > longest) {
+            std::string read = ar.String();
+            if (read.size() > longest) {
                 ar.Fail();
             }
             // A NUL ends the stored text, as it would in a character array.
-            if (const auto nul = text.find('\0'); nul != std::string::npos) {
-                text.resize(nul);
+            if (const auto nul = read.find('\0'); nul != std::string::npos) {
+                read.resize(nul);
             }
+            text = read;
         } else {
-            ar.String(text);
+            ar.String(text.view());
         }
     }
     bool Ok() const {
@@ -65,7 +67,7 @@ struct Walker {
 // of value by value: the provinces are most of a game file, and every store point of play
 // writes one.
 void WriteProvince(ArchiveWriter& out, const ProvinceRecord& pr) {
-    out.String(pr.abbrev);
+    out.String(pr.abbrev.view());
     const std::array<int32, 7> values = {pr.standoff, pr.terrain, pr.unitOwner, pr.scOwner,
                                          pr.adjCount, pr.scInfo,  pr.unitType};
     out.Ints(values);
@@ -77,7 +79,6 @@ void WriteProvince(ArchiveWriter& out, const ProvinceRecord& pr) {
 template <class Archive, class State>
 bool Serialize(Archive& archive, State& g) {
     Walker<Archive> w{archive};
-    constexpr auto kAnyLength = static_cast<std::size_t>(-1);
     for (int p = 1; p <= kProvinceCount && w.Ok(); ++p) {
         auto& pr = g.m_provinces[p];
         if constexpr (!Archive::kIsLoading) {
@@ -128,7 +129,7 @@ bool Serialize(Archive& archive, State& g) {
     }
     if (g.IsBetweenPhases()) {
         for (int k = 1; k <= g.m_orderLineCount && w.Ok(); ++k) {
-            w.String(g.m_orderLines[k], kAnyLength);
+            w.String(g.m_orderLines[k], kMaxOrderLineLength);
             w.Int(g.m_orderResults[k], 0, 1);
         }
     }

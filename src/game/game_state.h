@@ -4,14 +4,16 @@
 // and the view a working copy under the same member names.
 
 #include <array>
-#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "game/land_holders.h"
 #include "game/records.h"
 #include "game/retreat_arrivals.h"
 
 namespace envoy {
+
+using OrderLineText = FixedText<kMaxOrderLineLength>;
 
 struct GameState {
     int32 m_season = kSpring;
@@ -26,7 +28,7 @@ struct GameState {
     std::array<RetreatRecord, kMaxRetreats + 1> m_retreats{};
     std::array<int32, kMaxDisbandEntries + 1> m_disbandList{};
     std::array<int32, kMaxOrderLines + 1> m_orderResults{};
-    std::array<std::string, kMaxOrderLines + 1> m_orderLines{};
+    std::array<OrderLineText, kMaxOrderLines + 1> m_orderLines{};
     // Not in the game file: the extension block keeps it (see retreat_arrivals.h).
     RetreatArrivals m_retreatArrivals;
     // Not in the game file either: see land_holders.h.
@@ -47,6 +49,8 @@ struct GameState {
     bool ShareCoast(int from, int to) const;
     bool operator==(const GameState&) const = default;
 };
+
+static_assert(std::is_trivially_copyable_v<GameState>);
 
 // The power whose initial in "TRIGFEA" is the letter (1..7), or 0.
 int PowerOfInitial(char initial);

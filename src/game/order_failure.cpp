@@ -70,7 +70,7 @@ SeasonFailures FailuresOfSeason(const GameState& game, std::span<const OrderReco
         const std::string why =
             ReasonText(game, orders[static_cast<std::size_t>(k)].outcome.reason);
         if (game.m_orderResults[k] == 0 && !why.empty()) {
-            failures.orders.push_back({game.m_orderLines[k], why});
+            failures.orders.push_back({game.m_orderLines[k].str(), why});
         }
     }
     return failures;

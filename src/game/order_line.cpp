@@ -5,9 +5,9 @@
 namespace envoy {
 namespace {
 
-const std::string& NameOf(const GameState& names, int province) {
-    static const std::string kNone;
-    return province >= 1 && province <= kProvinceCount ? names.m_provinces[province].abbrev : kNone;
+std::string_view NameOf(const GameState& names, int province) {
+    return province >= 1 && province <= kProvinceCount ? names.m_provinces[province].abbrev.view()
+                                                       : std::string_view();
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ std::string RefusalOf(const OrderLineParts& parts, int unit, int subject, int ta
 }
 
 std::string FormatOrderLine(const Order& order, const GameState& names) {
-    std::string line = NameOf(names, order.province);
+    std::string line(NameOf(names, order.province));
     switch (order.kind) {
         case OrderKind::kHold:
             line += " H";

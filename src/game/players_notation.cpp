@@ -353,7 +353,7 @@ std::string FormatProvince(int province, Coast coast, const GameState& game) {
     if (province < 1 || province > kProvinceCount) {
         return {};
     }
-    std::string text = game.m_provinces[province].abbrev;
+    std::string text = game.m_provinces[province].abbrev.str();
     if (HasCoast(province, coast)) {
         text += "/" + std::string(1, CoastName(coast)[0]) + "c";
     }

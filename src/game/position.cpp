@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "game/archive.h"
@@ -177,7 +178,6 @@ public:
         return Values(&value, 1);
     }
     bool AtEnd() const { return m_ok && m_pos == m_bytes.size(); }
-    std::size_t Left() const { return m_bytes.size() - m_pos; }
 
 private:
     std::span<const std::uint8_t> m_bytes;
@@ -295,15 +295,16 @@ bool ReadLists(Reader& in, const Counts& counts, GameState& state) {
     }
     for (std::size_t k = 1; k <= lineCount; ++k) {
         std::uint32_t stored = 0;
-        if (!in.Value(stored) || LittleEndian(stored) > in.Left()) {
+        if (!in.Value(stored) || LittleEndian(stored) > OrderLineText::kCapacity) {
             return false;
         }
-        auto& line = state.m_orderLines[k];
-        line.resize(LittleEndian(stored));
+        std::array<char, OrderLineText::kCapacity> text{};
+        const std::string_view line(text.data(), LittleEndian(stored));
         // A NUL would end the line in a game file.
-        if (!in.Values(line.data(), line.size()) || line.find('\0') != std::string::npos) {
+        if (!in.Values(text.data(), line.size()) || line.find('\0') != std::string_view::npos) {
             return false;
         }
+        state.m_orderLines[k] = line;
     }
     return true;
 }

@@ -3,14 +3,21 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <type_traits>
 
+#include "game/fixed_text.h"
 #include "game/types.h"
 
 namespace envoy {
 
+// The names of the records are as wide as the character arrays the game file was made from:
+// a name of a full array, without room for its terminator, is one the game file reader refuses.
+using ProvinceNameText = FixedText<kMaxAbbrevLength + 1>;
+using PowerNameText = FixedText<kMaxPowerNameLength + 1>;
+
 struct ProvinceRecord {
-    std::string abbrev;  // three letters; the province's name everywhere in the program
+    // Three letters; the province's name everywhere in the program.
+    ProvinceNameText abbrev;
     int32 standoff = 0;
     int32 terrain = kWater;
     int32 unitOwner = 0;
@@ -33,7 +40,7 @@ struct ProvinceRecord {
 };
 
 struct PowerRecord {
-    std::string name;
+    PowerNameText name;  // at most seven characters
     int32 scCount = 0;
     int32 unitCount = 0;
     Colour colour = 0;  // not stored
@@ -110,5 +117,11 @@ struct RetreatRecord {
     std::array<int32, kMaxRetreatOptions> options{};
     bool operator==(const RetreatRecord&) const = default;
 };
+
+// A game state copies as the bytes it is.
+static_assert(std::is_trivially_copyable_v<ProvinceRecord>);
+static_assert(std::is_trivially_copyable_v<PowerRecord>);
+static_assert(std::is_trivially_copyable_v<OrderRecord>);
+static_assert(std::is_trivially_copyable_v<RetreatRecord>);
 
 }  // namespace envoy

@@ -26,6 +26,9 @@ inline constexpr int kMaxDisbandEntries = 34;
 inline constexpr int kMaxRetreatOptions = 11;
 inline constexpr int kMaxAbbrevLength = 3;
 inline constexpr int kMaxPowerNameLength = 7;
+// Envoy's own lines have at most fifteen characters; entry takes any line as its parts say, and
+// a game file writes every text shorter than 255 characters with a one-byte length.
+inline constexpr int kMaxOrderLineLength = 254;
 
 // Provinces with two coasts. A fleet's coast rewrites their neighbour lists; play changes no
 // other list.

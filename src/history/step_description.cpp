@@ -14,7 +14,7 @@ std::string UnitAt(const GameState& game, int province) {
 }
 
 std::string PowerName(const GameState& game, int power) {
-    return power >= 1 && power <= kPowerCount ? game.m_powers[power].name : std::string("?");
+    return power >= 1 && power <= kPowerCount ? game.m_powers[power].name.str() : std::string("?");
 }
 
 // The first province that the step emptied (gained is false) or filled (gained is true).

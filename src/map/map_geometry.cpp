@@ -22,8 +22,8 @@ bool SplitAtColon(const std::vector<std::string>& words, std::vector<std::string
 
 }  // namespace
 
-const MapRegion* MapGeometry::FindProvince(const std::string& abbrev) const {
-    const auto it = std::find_if(regions.begin(), regions.end(), [&abbrev](const MapRegion& r) {
+const MapRegion* MapGeometry::FindProvince(std::string_view abbrev) const {
+    const auto it = std::find_if(regions.begin(), regions.end(), [abbrev](const MapRegion& r) {
         return r.isProvince && r.name == abbrev;
     });
     return it == regions.end() ? nullptr : &*it;

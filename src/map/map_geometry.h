@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct MapGeometry {
     std::vector<std::pair<std::string, std::string>> straits;
 
     // The province region with this abbreviation, or nullptr.
-    const MapRegion* FindProvince(const std::string& abbrev) const;
+    const MapRegion* FindProvince(std::string_view abbrev) const;
 };
 
 struct MapGeometryParse {

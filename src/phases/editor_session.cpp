@@ -17,7 +17,7 @@ EditorSession CaptureEntryState(const CEnvoyView& view) {
     session.enterEnabled = view.m_enterEnabled;
     session.resetEnabled = view.m_resetEnabled;
     for (int n = 1; n <= view.m_orderCount; ++n) {
-        session.orders.push_back({view.m_orders[n], view.m_orderLines[n]});
+        session.orders.push_back({view.m_orders[n], view.m_orderLines[n].str()});
     }
     return session;
 }

@@ -35,7 +35,7 @@ int SubjectType(const CEnvoyView& view, int subject, std::size_t count) {
 // The unit's kind and the line as entered; an order that says more than its line (a coast, a
 // convoy asked for) in the players' notation, which says it: "F MAt - Spa/nc". `count` orders
 // of the season are at hand.
-std::string WithUnit(const CEnvoyView& view, int unitType, const std::string& line,
+std::string WithUnit(const CEnvoyView& view, int unitType, std::string_view line,
                      const OrderDetails& details, std::size_t count) {
     if (details.coast != Coast::kNone || details.targetCoast != Coast::kNone || details.viaConvoy) {
         Order order = WithDetails(OrderOfLine(line, view), details);
@@ -44,7 +44,7 @@ std::string WithUnit(const CEnvoyView& view, int unitType, const std::string& li
         return FormatPlayersOrder(order, view);
     }
     const char* kind = unitType == kFleet ? "F " : unitType == kArmy ? "A " : "";
-    return kind + line;
+    return kind + std::string(line);
 }
 
 // The kind of the unit that an adjudicated line ordered: where it went, where it stayed, or

@@ -33,7 +33,7 @@ void CEnvoyView::BuildProvinceRegions() {
 
 std::string CEnvoyView::ProvinceAtPoint(int x, int y) const {
     const int p = m_regions.ProvinceAt(x, y);
-    return p == 0 ? std::string() : m_provinces[p].abbrev;
+    return p == 0 ? std::string() : m_provinces[p].abbrev.str();
 }
 
 }  // namespace envoy

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fakes/fixtures.h"
 #include "game/archive.h"
@@ -106,6 +110,46 @@ TEST(GameFile, PendingPhasesKeepOrderLines) {
     const auto idleBack = ReadGameFile(idle);
     ASSERT_TRUE(idleBack);
     EXPECT_EQ(idleBack->m_orderLineCount, 2);
+}
+
+// The bytes with the first run of `from` replaced by `to`; nothing when they hold no such run.
+std::vector<std::uint8_t> Replaced(const std::vector<std::uint8_t>& bytes, std::string_view from,
+                                   std::string_view to) {
+    std::string text(bytes.begin(), bytes.end());
+    const auto at = text.find(from);
+    if (at == std::string::npos) {
+        return {};
+    }
+    text.replace(at, from.size(), to);
+    return {text.begin(), text.end()};
+}
+
+// A line of any length a game file writes with a one-byte length fits; a game file or a history
+// position holding a longer one is refused as damaged, as a name longer than its record is.
+TEST(GameFile, OrderLinesLongerThanTheGameKeepsAreRefused) {
+    auto state = *ReadGameFile(StartBytes());
+    state.m_retreatCount = 1;
+    state.m_retreats[1] = {7, kArmy, 44, 43, 2, {36, 45}};
+    state.m_orderLineCount = 1;
+    const std::string longest = "Tri S Vie - " + std::string(kMaxOrderLineLength - 15, ' ') + "Bud";
+    state.m_orderLines[1] = longest;
+    const auto file = WriteGameFile(state);
+    const auto back = ReadGameFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->m_orderLines[1], longest);
+
+    const std::string longer = longest + "!";
+    const auto longFile =
+        Replaced(file, "\xfe" + longest, "\xff\xff" + std::string(1, '\0') + longer);
+    ASSERT_EQ(longFile.size(), file.size() + 3);
+    EXPECT_FALSE(ReadGameFile(longFile));
+
+    const auto position = WritePosition(state);
+    ASSERT_TRUE(ReadPosition(position, state));
+    const std::string zeros(3, '\0');
+    const auto longPosition = Replaced(position, "\xfe" + zeros + longest, "\xff" + zeros + longer);
+    ASSERT_EQ(longPosition.size(), position.size() + 1);
+    EXPECT_FALSE(ReadPosition(longPosition, state));
 }
 
 // A position is read over a game whose map it keeps, all but the neighbour lists a fleet's coast

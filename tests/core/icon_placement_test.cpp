@@ -30,7 +30,7 @@ protected:
         delete geometry;
     }
 
-    const std::string& Abbrev(int p) const { return fixture.view.m_provinces[p].abbrev; }
+    std::string Abbrev(int p) const { return fixture.view.m_provinces[p].abbrev; }
     int RegionOf(int p) const {
         const auto* region = geometry->FindProvince(Abbrev(p));
         return region == nullptr ? -1 : static_cast<int>(region - geometry->regions.data()) + 1;

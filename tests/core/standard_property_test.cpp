@@ -58,7 +58,7 @@ public:
 private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
     bool Chance(int percent) { return Pick(100) < percent; }
-    const std::string& Name(int p) const { return m_f.view.m_provinces[p].abbrev; }
+    std::string Name(int p) const { return m_f.view.m_provinces[p].abbrev; }
     std::vector<int> Neighbours(int p) const {
         const auto& r = m_f.view.m_provinces[p];
         return {r.adj.begin(), r.adj.begin() + r.adjCount};
