@@ -124,10 +124,7 @@ void CEnvoyView::KeepEnteredOrders() {
     std::vector<OrderDetails> details(count);
     std::ranges::transform(std::span(m_orders).subspan(1, count), details.begin(),
                            &OrderRecord::details);
-    std::vector<std::string> lines(count);
-    std::ranges::transform(std::span(m_orderLines).subspan(1, count), lines.begin(),
-                           &OrderLineText::str);
-    m_document.KeepEnteredOrders(lines, details);
+    m_document.KeepEnteredOrders(std::span(m_orderLines).subspan(1, count), details);
 }
 
 void CEnvoyView::RejectMove(const std::string& message) {

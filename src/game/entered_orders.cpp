@@ -197,23 +197,41 @@ void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders
                       [&] { return EncodeEnteredOrders(orders, game); });
 }
 
-std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
-                                    std::span<const KeptOrder> before,
-                                    std::span<const OrderDetails> details) {
+namespace {
+
+template <class Line>
+std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
+                                         std::span<const KeptOrder> before,
+                                         std::span<const OrderDetails> details) {
     std::vector<KeptOrder> orders;
     orders.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        KeptOrder& order = orders.emplace_back(KeptOrder{lines[i], {}});
+        const std::string_view line = lines[i];
+        KeptOrder& order = orders.emplace_back(KeptOrder{std::string(line), {}});
         if (i < details.size()) {
             order.fields = FieldsOfDetails(details[i]);
         }
-        const auto same = std::ranges::find(before, lines[i], &KeptOrder::line);
+        const auto same = std::ranges::find(before, line, &KeptOrder::line);
         if (same != before.end()) {
             std::ranges::copy_if(same->fields, std::back_inserter(order.fields),
                                  [](const OrderField& f) { return !IsDetailTag(f.tag); });
         }
     }
     return orders;
+}
+
+}  // namespace
+
+std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
+                                    std::span<const KeptOrder> before,
+                                    std::span<const OrderDetails> details) {
+    return KeptOrdersOfLines(lines, before, details);
+}
+
+std::vector<KeptOrder> KeptOrdersOf(std::span<const OrderLineText> lines,
+                                    std::span<const KeptOrder> before,
+                                    std::span<const OrderDetails> details) {
+    return KeptOrdersOfLines(lines, before, details);
 }
 
 std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields) {

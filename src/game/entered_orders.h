@@ -58,6 +58,10 @@ void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders
 std::vector<KeptOrder> KeptOrdersOf(std::span<const std::string> lines,
                                     std::span<const KeptOrder> before,
                                     std::span<const OrderDetails> details = {});
+// The same from the lines as the game keeps them.
+std::vector<KeptOrder> KeptOrdersOf(std::span<const OrderLineText> lines,
+                                    std::span<const KeptOrder> before,
+                                    std::span<const OrderDetails> details = {});
 
 // The details a kept order's fields give; nothing when one of them is malformed.
 std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields);

@@ -86,9 +86,14 @@ public:
     }
 
 private:
+    // Copies the text's own characters only: past the old text every character is zero
+    // already, so only what the new one leaves of the old is cleared.
     constexpr void Assign(std::string_view text) {
         const std::size_t size = std::min(text.size(), N);
-        std::fill(std::copy_n(text.begin(), size, m_chars.begin()), m_chars.end(), '\0');
+        std::copy_n(text.begin(), size, m_chars.begin());
+        if (size < m_size) {
+            std::fill(m_chars.begin() + size, m_chars.begin() + m_size, '\0');
+        }
         m_size = static_cast<std::uint8_t>(size);
     }
 

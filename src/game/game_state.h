@@ -13,8 +13,6 @@
 
 namespace envoy {
 
-using OrderLineText = FixedText<kMaxOrderLineLength>;
-
 struct GameState {
     int32 m_season = kSpring;
     int32 m_retreatCount = 0;

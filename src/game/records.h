@@ -14,6 +14,7 @@ namespace envoy {
 // a name of a full array, without room for its terminator, is one the game file reader refuses.
 using ProvinceNameText = FixedText<kMaxAbbrevLength + 1>;
 using PowerNameText = FixedText<kMaxPowerNameLength + 1>;
+using OrderLineText = FixedText<kMaxOrderLineLength>;
 
 struct ProvinceRecord {
     // Three letters; the province's name everywhere in the program.

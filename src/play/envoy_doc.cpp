@@ -181,7 +181,7 @@ WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
     return result;
 }
 
-void CEnvoyDoc::KeepEnteredOrders(std::span<const std::string> lines,
+void CEnvoyDoc::KeepEnteredOrders(std::span<const OrderLineText> lines,
                                   std::span<const OrderDetails> details) {
     auto orders = KeptOrdersOf(lines, m_enteredOrders, details);
     if (orders == m_enteredOrders) {

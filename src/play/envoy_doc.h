@@ -92,7 +92,7 @@ public:
     // The orders entered this season and not yet adjudicated, as the view numbers them. The
     // view keeps them current; a change makes the game modified, so that Save keeps them.
     const std::vector<KeptOrder>& EnteredOrders() const { return m_enteredOrders; }
-    void KeepEnteredOrders(std::span<const std::string> lines,
+    void KeepEnteredOrders(std::span<const OrderLineText> lines,
                            std::span<const OrderDetails> details = {});
 
     // The steps that led to the game, kept with it in its file. Empty after New; after Open,

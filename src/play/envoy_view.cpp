@@ -1,6 +1,7 @@
 #include "play/envoy_view.h"
 
 #include <algorithm>
+#include <span>
 
 #include "game/command_ids.h"
 #include "game/order_line.h"
@@ -31,6 +32,12 @@ void CopyProvince(const ProvinceRecord& from, ProvinceRecord& to) {
     to.abbrev = from.abbrev;
     CopyProvinceState(from, to);
     CopyNeighbours(from, to);
+}
+
+// The lines' texts, each of its own length, where a copy of the records would copy their whole
+// width.
+void CopyOrderLines(std::span<const OrderLineText> from, std::span<OrderLineText> to) {
+    std::ranges::transform(from, to.begin(), &OrderLineText::view);
 }
 
 std::string CaptionOf(int season, int year, const char* separator) {
@@ -157,8 +164,9 @@ void CEnvoyView::CopyFromDocument() {
     if (!IsBetweenPhases()) {
         std::fill(m_orderResults.begin() + 1, m_orderResults.end(), 0);
     } else {
-        std::copy_n(m_document.m_orderLines.begin() + 1, m_orderLineCount,
-                    m_orderLines.begin() + 1);
+        CopyOrderLines(std::span(m_document.m_orderLines)
+                           .subspan(1, static_cast<std::size_t>(m_orderLineCount)),
+                       std::span(m_orderLines).subspan(1));
         std::copy_n(m_document.m_orderResults.begin() + 1, m_orderLineCount,
                     m_orderResults.begin() + 1);
     }
@@ -196,8 +204,9 @@ void CEnvoyView::StoreToDocument(AdjudicationRecord adjudication) {
     std::copy_n(m_buildList.begin() + 1, m_buildCount, m_document.m_buildList.begin() + 1);
     std::copy_n(m_disbandList.begin() + 1, m_disbandCount, m_document.m_disbandList.begin() + 1);
     if (IsBetweenPhases()) {
-        std::copy_n(m_orderLines.begin() + 1, m_orderLineCount,
-                    m_document.m_orderLines.begin() + 1);
+        CopyOrderLines(
+            std::span(m_orderLines).subspan(1, static_cast<std::size_t>(m_orderLineCount)),
+            std::span(m_document.m_orderLines).subspan(1));
         std::copy_n(m_orderResults.begin() + 1, m_orderLineCount,
                     m_document.m_orderResults.begin() + 1);
     }

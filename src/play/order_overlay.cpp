@@ -250,9 +250,9 @@ AdjudicationOutcome OutcomeOfSeason(const GameState& game, const OrderRecord* or
     const int count = std::clamp(game.m_orderLineCount, 0, kMaxOrderLines);
     outcome.reserve(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        // Filled in place: a short line moved into the list is copied once more.
-        auto& line = outcome.emplace_back();
-        line.text = game.m_orderLines[k];
+        // Filled in place, the text made where it stays: a short line moved into the list is
+        // copied once more, and one assigned over an empty string costs a replacement.
+        auto& line = outcome.emplace_back(game.m_orderLines[k]);
         line.succeeded = game.m_orderResults[k] != 0;
         line.owner = orders != nullptr && k <= kMaxOrders ? orders[k].unitOwner : 0;
         if (orders != nullptr && k <= kMaxOrders) {
