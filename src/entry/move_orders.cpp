@@ -9,6 +9,8 @@
 namespace envoy {
 namespace {
 
+constexpr const char* kLineTooLong = "The line is not an order and was left out.";
+
 // The record the adjudicator reads: a hold's target is the unit's own province, and a support of
 // a unit that holds has that unit's province as its target.
 void FillFromOrder(OrderRecord& record, const Order& order) {
@@ -73,6 +75,11 @@ int CEnvoyView::OrderNumberOf(int province) const {
 PlayResult CEnvoyView::TakeOrder(const Order& entered, const std::string& line,
                                  EarlierOrder earlier) {
     m_enterEnabled = false;
+    // The game keeps a line of at most this length; a longer one comes from no entry of
+    // Envoy's, and is refused as the batch tool refuses what is no order.
+    if (line.size() > kMaxOrderLineLength) {
+        return PlayResult::Refuse(kLineTooLong);
+    }
     const int u = entered.province;
     if (u == 0 || m_provinces[u].unitOwner == 0) {
         return PlayResult::Refuse("There is no unit in " + std::string(CutOrderLine(line).unit) +

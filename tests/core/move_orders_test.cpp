@@ -64,6 +64,20 @@ TEST_F(MoveOrders, EachFormFillsItsRecord) {
     EXPECT_EQ(f.platform.numbers[0].number, 1);
 }
 
+// The game keeps a line of at most kMaxOrderLineLength characters, whole; a longer one is refused,
+// never cut.
+TEST_F(MoveOrders, ALineLongerThanTheGameKeepsIsRefused) {
+    const std::string longest = "Mar - " + std::string(kMaxOrderLineLength - 9, ' ') + "Spa";
+    Enter(longest.substr(0, 6) + " " + longest.substr(6));
+    EXPECT_EQ(f.platform.MessageTexts(),
+              (std::vector<std::string>{"The line is not an order and was left out."}));
+    EXPECT_EQ(v.m_orderCount, 0);
+    Enter(longest);
+    ASSERT_EQ(v.m_orderCount, 1);
+    EXPECT_EQ(v.m_orderLines[1], longest);
+    EXPECT_EQ(v.m_orders[1].target, f.P("Spa"));
+}
+
 TEST_F(MoveOrders, RefusalsLeaveTheListAlone) {
     Enter("Vie - Tyr");
     Enter("Bud H");
