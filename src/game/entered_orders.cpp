@@ -203,6 +203,13 @@ template <class Line>
 std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
                                          std::span<const KeptOrder> before,
                                          std::span<const OrderDetails> details) {
+    // Fields that only another program knows are kept with their line. Most games have none,
+    // and then no line is looked up in the old list: entry keeps the list after every order,
+    // and the look-ups made a season's entry quadratic in its orders.
+    const bool keepsOthers = std::ranges::any_of(before, [](const KeptOrder& order) {
+        return std::ranges::any_of(order.fields,
+                                   [](const OrderField& f) { return !IsDetailTag(f.tag); });
+    });
     std::vector<KeptOrder> orders;
     orders.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -210,6 +217,9 @@ std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
         KeptOrder& order = orders.emplace_back(KeptOrder{std::string(line), {}});
         if (i < details.size()) {
             order.fields = FieldsOfDetails(details[i]);
+        }
+        if (!keepsOthers) {
+            continue;
         }
         const auto same = std::ranges::find(before, line, &KeptOrder::line);
         if (same != before.end()) {
