@@ -9,6 +9,7 @@
 #include "game/extension_block.h"
 #include "game/fleet_coasts.h"
 #include "game/game_state.h"
+#include "game/kept_orders_update.h"
 #include "game/order_line.h"
 
 namespace envoy {
@@ -199,17 +200,21 @@ void WriteEnteredOrders(ExtensionBlock& block, std::span<const KeptOrder> orders
 
 namespace {
 
+// Whether an order holds fields that only another program knows, which go with their line.
+bool HoldsFieldsOfOthers(std::span<const KeptOrder> orders) {
+    return std::ranges::any_of(orders, [](const KeptOrder& order) {
+        return std::ranges::any_of(order.fields,
+                                   [](const OrderField& f) { return !IsDetailTag(f.tag); });
+    });
+}
+
 template <class Line>
 std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
                                          std::span<const KeptOrder> before,
                                          std::span<const OrderDetails> details) {
-    // Fields that only another program knows are kept with their line. Most games have none,
-    // and then no line is looked up in the old list: entry keeps the list after every order,
-    // and the look-ups made a season's entry quadratic in its orders.
-    const bool keepsOthers = std::ranges::any_of(before, [](const KeptOrder& order) {
-        return std::ranges::any_of(order.fields,
-                                   [](const OrderField& f) { return !IsDetailTag(f.tag); });
-    });
+    // Most games hold no fields of another program, and then no line is looked up in the old
+    // list: entry keeps the list after every order.
+    const bool keepsOthers = HoldsFieldsOfOthers(before);
     std::vector<KeptOrder> orders;
     orders.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -242,6 +247,35 @@ std::vector<KeptOrder> KeptOrdersOf(std::span<const OrderLineText> lines,
                                     std::span<const KeptOrder> before,
                                     std::span<const OrderDetails> details) {
     return KeptOrdersOfLines(lines, before, details);
+}
+
+bool UpdateKeptOrders(std::vector<KeptOrder>& kept, std::span<const OrderLineText> lines,
+                      std::span<const OrderDetails> details) {
+    if (HoldsFieldsOfOthers(kept)) {
+        auto orders = KeptOrdersOf(lines, kept, details);
+        if (orders == kept) {
+            return false;
+        }
+        kept = std::move(orders);
+        return true;
+    }
+    // Without them an order is its line and the fields of its details alone.
+    bool changed = kept.size() != lines.size();
+    kept.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        KeptOrder& order = kept[i];
+        const std::string_view line = lines[i];
+        if (order.line != line) {
+            order.line.assign(line);
+            changed = true;
+        }
+        auto fields = i < details.size() ? FieldsOfDetails(details[i]) : std::vector<OrderField>{};
+        if (order.fields != fields) {
+            order.fields = std::move(fields);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::optional<OrderDetails> DetailsOfFields(std::span<const OrderField> fields) {

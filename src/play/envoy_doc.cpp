@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/game_file.h"
+#include "game/kept_orders_update.h"
 #include "game/position.h"
 #include "game/rule_set.h"
 #include "history/history_archive.h"
@@ -183,12 +184,9 @@ WriteResult CEnvoyDoc::OnSaveDocument(const std::filesystem::path& path,
 
 void CEnvoyDoc::KeepEnteredOrders(std::span<const OrderLineText> lines,
                                   std::span<const OrderDetails> details) {
-    auto orders = KeptOrdersOf(lines, m_enteredOrders, details);
-    if (orders == m_enteredOrders) {
-        return;
+    if (UpdateKeptOrders(m_enteredOrders, lines, details)) {
+        SetModifiedFlag(true);
     }
-    m_enteredOrders = std::move(orders);
-    SetModifiedFlag(true);
 }
 
 void CEnvoyDoc::TakeOverFile(const std::filesystem::path& path, const FileStamp& stamp) {
