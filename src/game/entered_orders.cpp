@@ -212,9 +212,6 @@ template <class Line>
 std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
                                          std::span<const KeptOrder> before,
                                          std::span<const OrderDetails> details) {
-    // Most games hold no fields of another program, and then no line is looked up in the old
-    // list: entry keeps the list after every order.
-    const bool keepsOthers = HoldsFieldsOfOthers(before);
     std::vector<KeptOrder> orders;
     orders.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -222,9 +219,6 @@ std::vector<KeptOrder> KeptOrdersOfLines(std::span<const Line> lines,
         KeptOrder& order = orders.emplace_back(KeptOrder{std::string(line), {}});
         if (i < details.size()) {
             order.fields = FieldsOfDetails(details[i]);
-        }
-        if (!keepsOthers) {
-            continue;
         }
         const auto same = std::ranges::find(before, line, &KeptOrder::line);
         if (same != before.end()) {
